@@ -1,0 +1,86 @@
+// The answer store: every value of one client case, as text, addressed by page type
+// (0..199), continuation index (0..39) and field number (0..200), each with an override
+// flag, plus the page count of every page type.
+//
+// Every one of the 200 x 40 pages of 201 fields exists and reads empty on a new store, but
+// only pages that have been written to hold memory: an untouched page reads as empty texts
+// with cleared override flags. Addresses outside those ranges are caller errors and throw
+// std::out_of_range.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace tessaly {
+
+inline constexpr int kPageTypes = 200;     // page types 0..199
+inline constexpr int kContinuations = 40;  // continuation indexes 0..39
+inline constexpr int kFields = 201;        // fields 0..200
+inline constexpr int kMaxContinuation = kContinuations - 1;
+
+// The override flag of one answer: the user has overridden a computed field.
+class TAObj {
+ public:
+  bool OvRide = false;
+};
+
+// One field: its text and its override object.
+struct TAnswerEntry {
+  std::string Text;
+  TAObj Obj;
+};
+
+// One page list: exactly 201 entries, fields 0..200.
+using TPageList = std::array<TAnswerEntry, kFields>;
+
+// The page block: the page counts and the (lazily allocated) page lists.
+struct RAnswer {
+  std::array<int32_t, kPageTypes> PgCt{};
+  // Page[t][c]; null means "never written": every field empty, every flag clear.
+  std::array<std::array<std::unique_ptr<TPageList>, kContinuations>, kPageTypes> Page;
+};
+using PAnswer = RAnswer*;
+
+class TAnswer {
+ public:
+  TAnswer();  // a complete, empty store (see the .cpp for the initial values)
+  ~TAnswer();
+  TAnswer(const TAnswer&) = delete;
+  TAnswer& operator=(const TAnswer&) = delete;
+
+  // A deep copy: used to read a file into a copy of a template-filled store.
+  std::unique_ptr<TAnswer> Clone() const;
+
+  bool ErrFlag = false;
+  std::unique_ptr<RAnswer> PAnsw;
+  std::string ProgramName;
+  double VersionNo = 0;
+  std::string ExemptionFile;
+  int32_t DistrictMultiplierIdx = 0;
+  double DistrictMultiplier = 0.0;
+
+  // Field access. Reads never allocate.
+  const std::string& Get(int type, int cont, int field) const;
+  void Set(int type, int cont, int field, std::string text);
+  bool OvRide(int type, int cont, int field) const;
+  void SetOvRide(int type, int cont, int field, bool overridden);
+
+  // Page counts.
+  int32_t PgCt(int type) const;
+  void SetPgCt(int type, int32_t count);
+
+  // The page list if it has ever been written, else null (every field empty, no override).
+  const TPageList* FindPage(int type, int cont) const;
+  // The page list, allocated on first use.
+  TPageList& PageForWrite(int type, int cont);
+  // Forgets every field of one page: it reads empty with cleared flags afterwards.
+  void ClearPage(int type, int cont);
+
+  // Range checks shared by every accessor; throw std::out_of_range.
+  static void CheckType(int type);
+  static void CheckAddress(int type, int cont, int field);
+};
+
+}  // namespace tessaly

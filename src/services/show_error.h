@@ -1,0 +1,46 @@
+// ShowError: every failure the program reports goes through here by catalogue code.
+// The core never shows a window: ShowError builds the report from the error catalogue
+// and hands it to the installed reporter (the GUI's modal dialog, the CLI's stderr line,
+// a recorder in tests).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace tessaly {
+
+// Everything a reporter needs to present one error.
+struct ErrorReport {
+  int code = 0;           // the catalogue code the error was raised with
+  std::string detail;     // the caller's detail text ("" when none was given)
+  std::string message;    // the catalogue message, detail merged in
+  std::string caption;    // "Error Dialog", or "Help On This Item" for 3000..3799
+  bool beep = true;       // false for the help-item codes
+  std::string helpTopic;  // topic of the "?" button, e.g. "default"
+};
+
+using ErrorReporter = std::function<void(const ErrorReport&)>;
+
+// Builds the report for a code and shows it through the current reporter.
+void ShowError(int code);
+void ShowError(int code, std::string_view detail);
+
+// Installs a reporter and returns the previous one. An empty reporter restores the
+// default, which writes "error CODE: MESSAGE" lines to stderr.
+ErrorReporter SetErrorReporter(ErrorReporter reporter);
+
+// Installs a reporter for the lifetime of the object and restores the previous one after.
+class ScopedErrorReporter {
+ public:
+  explicit ScopedErrorReporter(ErrorReporter reporter)
+      : previous_(SetErrorReporter(std::move(reporter))) {}
+  ~ScopedErrorReporter() { SetErrorReporter(std::move(previous_)); }
+  ScopedErrorReporter(const ScopedErrorReporter&) = delete;
+  ScopedErrorReporter& operator=(const ScopedErrorReporter&) = delete;
+
+ private:
+  ErrorReporter previous_;
+};
+
+}  // namespace tessaly
