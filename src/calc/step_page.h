@@ -1,0 +1,79 @@
+// What a calculation step works with: the page it computes, and reads of any other page.
+// Amounts are read with Str2Float_2 (an empty field is 0) and written with Amount2Str;
+// a check box is ticked when it holds exactly "X".
+//
+// Writes come in two kinds: Set... always writes (header copies, fields the user cannot
+// override), Set...O writes only while the field's override flag is clear, so a value the
+// user overrode stays as typed and later steps read it.
+#pragma once
+
+#include <initializer_list>
+#include <span>
+#include <string>
+
+#include "case/answer_store.h"
+
+namespace tessaly {
+
+inline constexpr const char* kTick = "X";
+
+// Reads of any page: field f of page type t, continuation c.
+double AmountAt(const TAnswer& store, int type, int field, int cont = 0);
+bool TickedAt(const TAnswer& store, int type, int field, int cont = 0);
+int IntAt(const TAnswer& store, int type, int field, int cont = 0);  // Str2Int
+const std::string& TextAt(const TAnswer& store, int type, int field, int cont = 0);
+// The sum of several amount fields of one page.
+double SumAt(const TAnswer& store, int type, std::span<const int> fields, int cont = 0);
+double SumAt(const TAnswer& store, int type, std::initializer_list<int> fields, int cont = 0);
+
+// The page a step computes.
+class StepPage {
+ public:
+  StepPage(TAnswer& store, int type, int cont = 0) : store_(store), type_(type), cont_(cont) {}
+
+  TAnswer& store() const { return store_; }
+  int type() const { return type_; }
+  int cont() const { return cont_; }
+
+  const std::string& Text(int field) const { return TextAt(store_, type_, field, cont_); }
+  double Amount(int field) const { return AmountAt(store_, type_, field, cont_); }
+  bool Ticked(int field) const { return TickedAt(store_, type_, field, cont_); }
+  double Sum(std::span<const int> fields) const { return SumAt(store_, type_, fields, cont_); }
+  double Sum(std::initializer_list<int> fields) const {
+    return SumAt(store_, type_, fields, cont_);
+  }
+  bool Overridden(int field) const { return store_.OvRide(type_, cont_, field); }
+
+  // Always written.
+  void SetText(int field, std::string text) { store_.Set(type_, cont_, field, std::move(text)); }
+  void SetAmount(int field, double amount);
+  void SetInt(int field, int value) { SetText(field, std::to_string(value)); }
+  void SetTick(int field, bool ticked) { SetText(field, ticked ? kTick : ""); }
+
+  // Written only while the field is not overridden.
+  void SetTextO(int field, std::string text) {
+    if (!Overridden(field)) SetText(field, std::move(text));
+  }
+  void SetAmountO(int field, double amount) {
+    if (!Overridden(field)) SetAmount(field, amount);
+  }
+  void SetIntO(int field, int value) {
+    if (!Overridden(field)) SetInt(field, value);
+  }
+
+  // Copies another field's text unchanged.
+  void CopyFrom(int field, int srcType, int srcField, int srcCont = 0) {
+    SetText(field, TextAt(store_, srcType, srcField, srcCont));
+  }
+
+ private:
+  TAnswer& store_;
+  int type_;
+  int cont_;
+};
+
+// Joins texts with single blanks, every part included (an empty part leaves its blanks,
+// as the signature lines are formed).
+std::string JoinWithBlanks(std::initializer_list<std::string_view> parts);
+
+}  // namespace tessaly
