@@ -8,13 +8,13 @@
 namespace tessaly::cli {
 
 int RunNew(const Context&, const Args& args) {
-  if (args.size() != 1) return UsageError(Commands()[0]);
+  if (args.size() != 1) return UsageError(*FindCommand("new"));
   TAnswer store;
   return WriteClientFile(store, args[0]) ? 0 : 1;
 }
 
 int RunResave(const Context&, const Args& args) {
-  if (args.size() != 2) return UsageError(Commands()[1]);
+  if (args.size() != 2) return UsageError(*FindCommand("resave"));
   TAnswer store;
   if (!ReadClientFile(store, args[0])) return 1;
   return WriteClientFile(store, args[1]) ? 0 : 1;

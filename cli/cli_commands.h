@@ -26,9 +26,14 @@ struct Command {
 // Every command, in the order the help text lists them.
 const std::vector<Command>& Commands();
 
+// The command of that name, or null.
+const Command* FindCommand(const std::string& name);
+
 // Case-file commands.
 int RunNew(const Context&, const Args&);
 int RunResave(const Context&, const Args&);
+// Calculation.
+int RunCalc(const Context&, const Args&);
 
 // Prints a usage error for one command and returns 1.
 int UsageError(const Command& command);

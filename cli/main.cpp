@@ -13,8 +13,16 @@ const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
       {"new", "OUT.tsy", "write the client file of a new, untouched case", RunNew},
       {"resave", "IN.tsy OUT.tsy", "read a client file and write it again", RunResave},
+      {"calc", "IN.tsy [-o OUT.tsy]", "run every calculation once; write OUT (default: IN)",
+       RunCalc},
   };
   return commands;
+}
+
+const Command* FindCommand(const std::string& name) {
+  for (const auto& c : Commands())
+    if (name == c.name) return &c;
+  return nullptr;
 }
 
 int UsageError(const Command& command) {
@@ -66,14 +74,12 @@ int main(int argc, char** argv) {
   const std::string name = argv[i++];
   Context context{tessaly::ResolveAppFolders(home, data)};
   Args args(argv + i, argv + argc);
-  for (const auto& command : Commands()) {
-    if (name == command.name) {
-      try {
-        return command.run(context, args);
-      } catch (const std::exception& e) {
-        std::cerr << "tessaly-cli: " << name << " failed: " << e.what() << '\n';
-        return 1;
-      }
+  if (const Command* command = FindCommand(name)) {
+    try {
+      return command->run(context, args);
+    } catch (const std::exception& e) {
+      std::cerr << "tessaly-cli: " << name << " failed: " << e.what() << '\n';
+      return 1;
     }
   }
   std::cerr << "tessaly-cli: unknown command " << name << "\n";
