@@ -1,5 +1,6 @@
 // Answer store and client file: each operation beside a floor measured on the same bytes.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -27,9 +28,11 @@ std::unique_ptr<TAnswer> FullCase() {
   return store;
 }
 
-void WritePlain(const std::filesystem::path& file, const std::string& bytes) {
+void WritePlain(const std::filesystem::path& file, const std::string& bytes, bool durable) {
   std::FILE* out = std::fopen(file.c_str(), "wb");
   std::fwrite(bytes.data(), 1, bytes.size(), out);
+  std::fflush(out);
+  if (durable) fsync(fileno(out));
   std::fclose(out);
 }
 
@@ -66,19 +69,28 @@ void BM_WriteReadCase(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteReadCase)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The floor: plain buffered writing and reading of the same bytes.
+// The floor: plain buffered writing and reading of the same bytes. The client file is
+// flushed to disk before it replaces the old one (nothing typed may be lost to a crash), so
+// the floor is reported both without (range 1 = 0) and with that flush (range 1 = 1).
 void BM_WriteReadFloor(benchmark::State& state) {
   const bool full = state.range(0) != 0;
+  const bool durable = state.range(1) != 0;
   auto store = full ? FullCase() : std::make_unique<TAnswer>();
   const std::string bytes = EncodeClientFile(*store);
   const auto file = BenchFile("tessaly-bench-floor.bin");
   for (auto _ : state) {
-    WritePlain(file, bytes);
+    WritePlain(file, bytes, durable);
     benchmark::DoNotOptimize(ReadPlain(file));
   }
   state.SetBytesProcessed(state.iterations() * bytes.size() * 2);
-  state.SetLabel(full ? "full case floor" : "untouched case floor");
+  state.SetLabel(std::string(full ? "full case floor" : "untouched case floor") +
+                 (durable ? ", flushed to disk" : ""));
 }
-BENCHMARK(BM_WriteReadFloor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteReadFloor)
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "calc/step_page.h"
 
 #include "calc/conversions.h"
+#include "case/page_catalogue.h"
 
 namespace tessaly {
 
@@ -32,6 +33,54 @@ double SumAt(const TAnswer& store, int type, std::initializer_list<int> fields, 
 
 void StepPage::SetAmount(int field, double amount) {
   SetText(field, Amount2Str(amount));
+}
+
+namespace {
+
+// The page-number fields of the schedule pages. Each form's pages print in page-type order,
+// a first page once and a continuation page type once per continuation page.
+struct NumberedPage {
+  int type;
+  int numberField;  // -1: the page prints "page 1" on the form itself
+  int totalField;
+  int formFirstType;
+  int formLastType;
+};
+
+constexpr NumberedPage kNumberedPages[] = {
+    {26, -1, 46, 26, 27},   {27, 124, 125, 26, 27},  // 106C
+    {28, -1, 70, 28, 30},   {29, 96, 97, 28, 30},    // 106D
+    {30, 82, 83, 28, 30},                            //
+    {31, -1, 72, 31, 36},   {32, 97, 98, 31, 36},    // 106E/F
+    {33, 90, 91, 31, 36},   {34, 91, 92, 31, 36},    //
+    {35, 102, 103, 31, 36}, {36, 14, 15, 31, 36},    //
+    {37, -1, 47, 37, 38},   {38, 68, 69, 37, 38},    // 106G
+    {39, -1, 59, 39, 40},   {40, 108, 109, 39, 40},  // 106H
+};
+
+int PagesOfType(const TAnswer& store, int type) {
+  return IsContinuationType(type) ? store.PgCt(type) : 1;
+}
+
+int PagesOfTypes(const TAnswer& store, int first, int last) {
+  int pages = 0;
+  for (int t = first; t <= last; ++t) pages += PagesOfType(store, t);
+  return pages;
+}
+
+}  // namespace
+
+void WriteSchedulePageNumbers(TAnswer& store, int type, int k) {
+  for (const NumberedPage& p : kNumberedPages) {
+    if (p.type != type) continue;
+    StepPage page(store, type, k);
+    if (p.numberField >= 0) {
+      const int within = IsContinuationType(type) ? k : 1;
+      page.SetInt(p.numberField, PagesOfTypes(store, p.formFirstType, type - 1) + within);
+    }
+    page.SetInt(p.totalField, PagesOfTypes(store, p.formFirstType, p.formLastType));
+    return;
+  }
 }
 
 std::string JoinWithBlanks(std::initializer_list<std::string_view> parts) {

@@ -72,6 +72,12 @@ class StepPage {
   int cont_;
 };
 
+// Writes the page number and the total of pages of a page of Schedule C, D, E/F, G or H
+// (page types 26 to 40); k is the continuation index, 0 on a page that is not a continuation.
+// The numbers follow from the order of each form's pages and the page counts of its
+// continuation page types. Does nothing for any other page type.
+void WriteSchedulePageNumbers(TAnswer& store, int type, int k);
+
 // Joins texts with single blanks, every part included (an empty part leaves its blanks,
 // as the signature lines are formed).
 std::string JoinWithBlanks(std::initializer_list<std::string_view> parts);

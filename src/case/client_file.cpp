@@ -31,8 +31,14 @@ void AppendLine(std::string& out, std::string_view line) {
 // A field's text is one line of the file. Multi-line answers are stored with " | " in place
 // of each line break; a break that reaches the store some other way is written the same way,
 // so it can never split the field across lines and shift every answer after it.
+bool HasLineBreak(std::string_view text) {
+  for (const char ch : text)
+    if (ch == '\r' || ch == '\n') return true;
+  return false;
+}
+
 void AppendTextLine(std::string& out, std::string_view text) {
-  if (text.find_first_of("\r\n") == std::string_view::npos) {
+  if (!HasLineBreak(text)) {
     AppendLine(out, text);
     return;
   }
@@ -157,7 +163,11 @@ class ClientFileReader {
       if (!Expect(text, "a field")) return false;
       if (!Expect(flagLine, "an override flag")) return false;
       int32_t flag = 0;
-      if (!ParseFileInteger(flagLine, flag)) return Fail("an override flag is not a whole number");
+      if (flagLine.size() == 1 && (flagLine[0] == '0' || flagLine[0] == '1')) {
+        flag = flagLine[0] - '0';  // the usual case, without the general parser
+      } else if (!ParseFileInteger(flagLine, flag)) {
+        return Fail("an override flag is not a whole number");
+      }
       // An untouched page stays unallocated while the file holds nothing for it.
       if (!page && (text.empty() && flag == 0)) continue;
       if (!page) page = &store_.PageForWrite(type, cont);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace tessaly {
 
@@ -72,9 +73,20 @@ size_t DecodeUtf8(std::string_view bytes, size_t i, char32_t& cp) {
 }  // namespace
 
 bool IsAscii(std::string_view bytes) {
-  for (unsigned char b : bytes)
-    if (b >= 0x80) return false;
-  return true;
+  // Eight bytes at a time: any byte with its high bit set makes the text non-ASCII.
+  const char* p = bytes.data();
+  size_t n = bytes.size();
+  uint64_t seen = 0;
+  for (; n >= 64; p += 64, n -= 64) {
+    for (int i = 0; i < 8; ++i) {
+      uint64_t word;
+      std::memcpy(&word, p + 8 * i, 8);
+      seen |= word;
+    }
+    if (seen & 0x8080808080808080ull) return false;
+  }
+  for (; n > 0; ++p, --n) seen |= static_cast<unsigned char>(*p);
+  return (seen & 0x8080808080808080ull) == 0;
 }
 
 bool IsValidUtf8(std::string_view bytes) {
