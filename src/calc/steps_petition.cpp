@@ -1,25 +1,211 @@
 // Calculation steps: Form 101 (petition), 101A/101B (eviction statements), 103A/103B (filing-fee
 // applications).
+//
+// The driver writes each page's header (debtor header or case caption) and signatures before
+// calling the step, so the steps here only compute their own fields.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <set>
+#include <string>
+#include <string_view>
+
 #include "calc/calc_steps.h"
+#include "calc/header_copies.h"
 #include "calc/step_page.h"
 
 namespace tessaly {
 
+namespace {
+
+constexpr int kPetition1 = 0;     // Form 101 page 1: names, court, chapter boxes
+constexpr int kChapterBox7 = 3;   // p0[3..6]: the chapter boxes 7, 11, 12 and 13
+constexpr int kChapterBoxes = 4;  //
+constexpr int kAttorneyPage = 6;  // Form 101 page 7: the attorney's signature block
+constexpr int kAttorneyDate = 5;
+constexpr int kAttorneyName = 6;
+
+// Copies `count` consecutive fields of page type `srcType` (continuation 0), starting at
+// `srcField`, onto the page, starting at `field`.
+void CopyRun(StepPage& page, int field, int srcType, int srcField, int count) {
+  for (int i = 0; i < count; ++i) page.CopyFrom(field + i, srcType, srcField + i);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Form 101 page 6: estimates of creditors, assets and liabilities.
+
+// Creditor name fields of one page type of Schedules D and E/F (the creditor-matrix fields).
+struct NameFields {
+  int type;
+  bool continuation;          // every continuation page 1..count, else continuation 0
+  std::array<int, 7> fields;  // unused places hold 0 (a header field, never a name)
+};
+constexpr NameFields kCreditorNames[] = {
+    {28, false, {11, 40}},
+    {29, true, {5, 35, 65}},
+    {30, true, {5, 18, 31, 44, 57, 70}},
+    {31, false, {12, 42}},
+    {32, true, {5, 36, 67}},
+    {33, false, {6, 34, 62}},
+    {34, true, {5, 34, 63}},
+    {35, true, {4, 18, 32, 46, 60, 74, 88}},
+};
+
+// A creditor name with letter case folded, so that names differing only in case compare equal.
+// Folds ASCII A..Z and the Latin-1 capitals U+00C0..U+00DE (but U+00D7, the multiplication
+// sign) as UTF-8; other letters are compared as typed.
+std::string FoldCase(std::string_view name) {
+  std::string out(name);
+  for (size_t i = 0; i < out.size(); ++i) {
+    const auto c = static_cast<unsigned char>(out[i]);
+    if (c >= 'A' && c <= 'Z') {
+      out[i] = static_cast<char>(c + ('a' - 'A'));
+    } else if (c == 0xC3 && i + 1 < out.size()) {
+      const auto next = static_cast<unsigned char>(out[i + 1]);
+      if (next >= 0x80 && next <= 0x9E && next != 0x97) out[i + 1] = static_cast<char>(next + 0x20);
+      ++i;
+    }
+  }
+  return out;
+}
+
+int CountCreditors(const TAnswer& store) {
+  std::set<std::string> names;
+  auto collect = [&](const NameFields& row, int cont) {
+    for (int f : row.fields) {
+      if (f == 0) break;
+      const auto& name = TextAt(store, row.type, f, cont);
+      if (!name.empty()) names.insert(FoldCase(name));
+    }
+  };
+  for (const auto& row : kCreditorNames) {
+    if (!row.continuation) {
+      collect(row, 0);
+    } else {
+      for (int k = 1; k <= store.PgCt(row.type); ++k) collect(row, k);
+    }
+  }
+  return static_cast<int>(names.size());
+}
+
+// Sum of amount fields over the continuation pages 1..count of a page type.
+double ContinuationSum(const TAnswer& store, int type, std::initializer_list<int> fields) {
+  double sum = 0;
+  for (int k = 1; k <= store.PgCt(type); ++k) sum += SumAt(store, type, fields, k);
+  return sum;
+}
+
+double TotalAssets(const TAnswer& store) {
+  return AmountAt(store, 17, 28) + AmountAt(store, 18, 52) + AmountAt(store, 19, 40) +
+         AmountAt(store, 23, 32) + AmountAt(store, 24, 43) + SumAt(store, 25, {20, 27});
+}
+
+double TotalLiabilities(const TAnswer& store) {
+  return AmountAt(store, 28, 69) + ContinuationSum(store, 29, {94}) + SumAt(store, 31, {39, 69}) +
+         ContinuationSum(store, 32, {32, 63, 94}) + SumAt(store, 33, {33, 61, 89}) +
+         ContinuationSum(store, 34, {32, 61, 90});
+}
+
+// The upper ends of the ranges of the form's estimate boxes; the box of range i is first + i.
+// A value above the last end (or below the first start) ticks no box.
+constexpr double kCreditorRangeEnds[] = {49,     99,     199,    999,     5'000,
+                                         10'000, 25'000, 50'000, 100'000, 999'999};
+constexpr double kDollarRangeEnds[] = {50'000,      100'000,     500'000,
+                                       1'000'000,   10'000'000,  50'000'000,
+                                       100'000'000, 500'000'000, 1'000'000'000};
+
+// Index of the range that holds value (value >= lowest), or -1.
+template <size_t N>
+int RangeIndex(double value, double lowest, const double (&ends)[N]) {
+  if (value < lowest) return -1;
+  for (size_t i = 0; i < N; ++i)
+    if (value <= ends[i]) return static_cast<int>(i);
+  return -1;
+}
+
+// Clears the boxes first..last and ticks first + index (none when index is -1).
+void TickOne(StepPage& page, int first, int last, int index) {
+  for (int f = first; f <= last; ++f) page.SetTick(f, index >= 0 && f == first + index);
+}
+
+constexpr int kCreditorBoxes = 13;   // 13..22
+constexpr int kAssetBoxes = 23;      // 23..31 ticked, 32..34 (above one billion) only cleared
+constexpr int kLiabilityBoxes = 35;  // 35..43 ticked, 44..47 (above one billion) only cleared
+constexpr int kDebtor1Signature = 48;
+constexpr int kDebtor2Signature = 50;
+
+}  // namespace
+
 void Calc0(TAnswer&, int) {}
 void Calc1(TAnswer&, int) {}
-void Calc2(TAnswer&, int) {}
+
+void Calc2(TAnswer& store, int) {
+  StepPage page(store, 2);
+  CopyRun(page, 4, kPetition1, kChapterBox7, kChapterBoxes);
+}
+
 void Calc3(TAnswer&, int) {}
 void Calc4(TAnswer&, int) {}
-void Calc5(TAnswer&, int) {}
-void Calc6(TAnswer&, int) {}
-void Calc7(TAnswer&, int) {}
+
+void Calc5(TAnswer& store, int) {
+  StepPage page(store, 5);
+  TickOne(page, kCreditorBoxes, 22, RangeIndex(CountCreditors(store), 1, kCreditorRangeEnds));
+  // Whole dollars, truncated toward zero.
+  TickOne(page, kAssetBoxes, 34, RangeIndex(std::trunc(TotalAssets(store)), 0, kDollarRangeEnds));
+  TickOne(page, kLiabilityBoxes, 47,
+          RangeIndex(std::trunc(TotalLiabilities(store)), 0, kDollarRangeEnds));
+  page.SetTextO(kDebtor1Signature, DebtorSignature(store, 0));
+  page.SetTextO(kDebtor2Signature, DebtorSignature(store, 1));
+}
+
+void Calc6(TAnswer& store, int) {
+  StepPage page(store, 6);
+  page.SetTextO(4, "/S/ " + page.Text(kAttorneyName));
+}
+
+void Calc7(TAnswer& store, int) {
+  StepPage page(store, 7);
+  page.SetTextO(11, DebtorSignature(store, 0));
+  page.SetTextO(16, DebtorSignature(store, 1));
+}
+
 void Calc8(TAnswer&, int) {}
 void Calc9(TAnswer&, int) {}
-void Calc10(TAnswer&, int) {}
-void Calc11(TAnswer&, int) {}
-void Calc12(TAnswer&, int) {}
+
+void Calc10(TAnswer& store, int) {
+  StepPage page(store, 10);
+  CopyRun(page, 10, kPetition1, kChapterBox7, kChapterBoxes);
+  page.SetAmount(24, page.Sum({14, 18, 20, 22}));
+  page.SetTextO(29, "/S/ " + TextAt(store, kAttorneyPage, kAttorneyName));
+  page.SetTextO(30, TextAt(store, kAttorneyPage, kAttorneyDate));
+}
+
+void Calc11(TAnswer& store, int) {
+  StepPage page(store, 11);
+  CopyRun(page, 9, kPetition1, kChapterBox7, kChapterBoxes);
+  page.SetAmount(23, page.Sum({15, 17, 19, 21}));
+}
+
+// Form 103B page 1, line 1 (size of the family): [10] "you", [11] "your spouse" and
+// [12] "your dependents" are check boxes; field 13 holds the number of dependents that the
+// ticked [12] stands for ("How many dependents?"), typed by the user; [14] is the total
+// number of people.
+void Calc12(TAnswer& store, int) {
+  constexpr int kYou = 10, kSpouse = 11, kDependents = 12, kDependentCount = 13, kFamily = 14;
+  StepPage page(store, 12);
+  int family = (page.Ticked(kYou) ? 1 : 0) + (page.Ticked(kSpouse) ? 1 : 0);
+  if (page.Ticked(kDependents)) family += std::max(0, IntAt(store, 12, kDependentCount));
+  page.SetInt(kFamily, family);
+  page.SetAmount(17, page.Sum({15, 16}));
+  page.SetAmount(19, page.Amount(17) - page.Amount(18));
+}
+
 void Calc13(TAnswer&, int) {}
 void Calc14(TAnswer&, int) {}
-void Calc15(TAnswer&, int) {}
+
+void Calc15(TAnswer& store, int) {
+  StepPage page(store, 15);
+  page.SetAmount(19, page.Sum({11, 13, 15, 17}));
+}
 
 }  // namespace tessaly

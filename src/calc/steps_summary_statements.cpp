@@ -1,12 +1,80 @@
 // Calculation steps: Summary of schedules, declaration, statement of financial affairs (107),
 // statement of intentions (108), statement about social security numbers (121).
+#include <span>
+
 #include "calc/calc_steps.h"
 #include "calc/step_page.h"
 
 namespace tessaly {
 
-void Calc49(TAnswer&, int) {}
-void Calc50(TAnswer&, int) {}
+namespace {
+
+// The summary of schedules (106Sum) and the pages it copies from.
+constexpr int kSummaryPage1 = 49;
+constexpr int kSummaryPage2 = 50;
+constexpr int kPetitionPage1 = 0;
+constexpr int kScheduleABTotals = 25;
+constexpr int kScheduleDFirst = 28;
+constexpr int kScheduleDContinuation = 29;
+constexpr int kScheduleEFSummary = 36;
+constexpr int kScheduleIPage2 = 42;
+constexpr int kScheduleJPage3 = 45;
+
+// A field copied unchanged from another page (continuation 0).
+struct FieldCopy {
+  int field;
+  int srcType;
+  int srcField;
+};
+
+void CopyAll(StepPage& page, std::span<const FieldCopy> copies) {
+  for (const auto& c : copies) page.CopyFrom(c.field, c.srcType, c.srcField);
+}
+
+// The secured claims of Schedule D: its first page and every continuation page.
+double SecuredClaims(const TAnswer& store) {
+  double total = AmountAt(store, kScheduleDFirst, 69);
+  for (int k = 1; k <= store.PgCt(kScheduleDContinuation); ++k)
+    total += AmountAt(store, kScheduleDContinuation, 94, k);
+  return total;
+}
+
+}  // namespace
+
+// Summary page 1: property, liabilities, income and expenses.
+void Calc49(TAnswer& store, int) {
+  StepPage page(store, kSummaryPage1);
+  constexpr FieldCopy kProperty[] = {{10, kScheduleABTotals, 28},   // real estate
+                                     {11, kScheduleABTotals, 36},   // personal property
+                                     {12, kScheduleABTotals, 37}};  // all property
+  CopyAll(page, kProperty);
+  page.SetAmount(13, SecuredClaims(store));
+  constexpr FieldCopy kUnsecured[] = {{14, kScheduleEFSummary, 8},    // priority claims
+                                      {15, kScheduleEFSummary, 13}};  // nonpriority claims
+  CopyAll(page, kUnsecured);
+  page.SetAmount(16, page.Sum({13, 14, 15}));
+  constexpr FieldCopy kIncomeExpenses[] = {{17, kScheduleIPage2, 52},  // combined income
+                                           {18, kScheduleJPage3, 8}};  // total expenses
+  CopyAll(page, kIncomeExpenses);
+}
+
+// Summary page 2: current monthly income from the means-test form of the chosen chapter
+// (left as typed when no chapter box is ticked), and the Schedule E/F claims by type.
+void Calc50(TAnswer& store, int) {
+  StepPage page(store, kSummaryPage2);
+  constexpr int kCurrentMonthlyIncome = 8;
+  if (TickedAt(store, kPetitionPage1, 3))  // Chapter 7: Form 122A-1
+    page.CopyFrom(kCurrentMonthlyIncome, 68, 20);
+  if (TickedAt(store, kPetitionPage1, 6))  // Chapter 13: Form 122C-1
+    page.CopyFrom(kCurrentMonthlyIncome, 80, 35);
+  constexpr FieldCopy kClaimsByType[] = {
+      {9, kScheduleEFSummary, 4},  {10, kScheduleEFSummary, 5},  {11, kScheduleEFSummary, 6},
+      {12, kScheduleEFSummary, 9}, {13, kScheduleEFSummary, 10}, {14, kScheduleEFSummary, 11}};
+  CopyAll(page, kClaimsByType);
+  page.SetAmount(15, page.Sum({9, 10, 11, 12, 13, 14}));
+}
+
+// Declaration, Form 107 and Form 108: their header and signatures are all they compute.
 void Calc51(TAnswer&, int) {}
 void Calc52(TAnswer&, int) {}
 void Calc53(TAnswer&, int) {}
@@ -22,6 +90,33 @@ void Calc62(TAnswer&, int) {}
 void Calc63(TAnswer&, int) {}
 void Calc64(TAnswer&, int) {}
 void Calc65(TAnswer&, int) {}
-void Calc66(TAnswer&, int) {}
+
+namespace {
+
+// Form 121 copies Form 101 page 1 (page type 0): `count` fields from `srcField` onto `field`.
+void CopyPetitionRun(StepPage& page, int field, int srcField, int count) {
+  for (int i = 0; i < count; ++i) page.CopyFrom(field + i, 0, srcField + i);
+}
+
+// A debtor's last name immediately followed by the suffix, without a blank.
+std::string LastNameAndSuffix(const TAnswer& store, int lastField) {
+  return TextAt(store, 0, lastField) + TextAt(store, 0, lastField + 1);
+}
+
+}  // namespace
+
+void Calc66(TAnswer& store, int) {
+  StepPage page(store, 66);
+  CopyPetitionRun(page, 0, 0, 3);  // district, state, case number
+  CopyPetitionRun(page, 3, 8, 2);  // Debtor 1 first and middle name
+  page.SetText(5, LastNameAndSuffix(store, 10));
+  CopyPetitionRun(page, 6, 26, 2);  // Debtor 2 first and middle name
+  page.SetText(8, LastNameAndSuffix(store, 28));
+  // The debtors' number fields.
+  CopyPetitionRun(page, 14, 18, 4);
+  CopyPetitionRun(page, 33, 22, 4);
+  CopyPetitionRun(page, 52, 36, 4);
+  CopyPetitionRun(page, 71, 40, 4);
+}
 
 }  // namespace tessaly
