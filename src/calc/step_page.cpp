@@ -5,20 +5,35 @@
 
 namespace tessaly {
 
+namespace {
+FieldReadObserver g_readObserver = nullptr;
+
+const std::string& Read(const TAnswer& store, int type, int field, int cont) {
+  if (g_readObserver) g_readObserver(type, cont, field);
+  return store.Get(type, cont, field);
+}
+}  // namespace
+
+FieldReadObserver SetFieldReadObserver(FieldReadObserver observer) {
+  const FieldReadObserver previous = g_readObserver;
+  g_readObserver = observer;
+  return previous;
+}
+
 double AmountAt(const TAnswer& store, int type, int field, int cont) {
-  return Str2Float_2(store.Get(type, cont, field));
+  return Str2Float_2(Read(store, type, field, cont));
 }
 
 bool TickedAt(const TAnswer& store, int type, int field, int cont) {
-  return store.Get(type, cont, field) == kTick;
+  return Read(store, type, field, cont) == kTick;
 }
 
 int IntAt(const TAnswer& store, int type, int field, int cont) {
-  return Str2Int(store.Get(type, cont, field));
+  return Str2Int(Read(store, type, field, cont));
 }
 
 const std::string& TextAt(const TAnswer& store, int type, int field, int cont) {
-  return store.Get(type, cont, field);
+  return Read(store, type, field, cont);
 }
 
 double SumAt(const TAnswer& store, int type, std::span<const int> fields, int cont) {

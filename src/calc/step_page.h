@@ -17,6 +17,11 @@ namespace tessaly {
 
 inline constexpr const char* kTick = "X";
 
+// For measurements: called with every field read through the functions below. Returns the
+// previous observer; null (the default) observes nothing.
+using FieldReadObserver = void (*)(int type, int cont, int field);
+FieldReadObserver SetFieldReadObserver(FieldReadObserver observer);
+
 // Reads of any page: field f of page type t, continuation c.
 double AmountAt(const TAnswer& store, int type, int field, int cont = 0);
 bool TickedAt(const TAnswer& store, int type, int field, int cont = 0);
