@@ -1,4 +1,5 @@
 // tessaly-cli calc: runs the whole calculation chain once over a client file.
+#include "calc/means_test_folders.h"
 #include "case/answer_store.h"
 #include "case/client_file.h"
 #include "cli_commands.h"
@@ -7,7 +8,7 @@ namespace tessaly::cli {
 
 // calc IN.tsy [-o OUT.tsy]: reads IN into a new store, calculates, writes OUT (default IN).
 // Conversion errors are reported as they occur and the run goes on.
-int RunCalc(const Context&, const Args& args) {
+int RunCalc(const Context& context, const Args& args) {
   const Command& self = *FindCommand("calc");
   std::string in, out;
   for (size_t i = 0; i < args.size(); ++i) {
@@ -21,6 +22,7 @@ int RunCalc(const Context&, const Args& args) {
   }
   if (in.empty()) return UsageError(self);
   if (out.empty()) out = in;
+  SetMeansTestFolder(context.folders.data / "MeansTest");
   TAnswer store;
   if (!ReadClientFile(store, in)) return 1;
   store.Calculate();

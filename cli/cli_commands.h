@@ -34,6 +34,8 @@ int RunNew(const Context&, const Args&);
 int RunResave(const Context&, const Args&);
 // Calculation.
 int RunCalc(const Context&, const Args&);
+// Screens.
+int RunCheckForms(const Context&, const Args&);
 
 // Prints a usage error for one command and returns 1.
 int UsageError(const Command& command);

@@ -15,6 +15,8 @@ const std::vector<Command>& Commands() {
       {"resave", "IN.tsy OUT.tsy", "read a client file and write it again", RunResave},
       {"calc", "IN.tsy [-o OUT.tsy]", "run every calculation once; write OUT (default: IN)",
        RunCalc},
+      {"check-forms", "", "check every screen file against the program's field tables",
+       RunCheckForms},
   };
   return commands;
 }

@@ -43,7 +43,7 @@ bool Contains(const std::array<int, N>& list, int type) {
 }
 
 const std::string& P0(const TAnswer& store, int field) {
-  return store.Get(0, 0, field);
+  return TextAt(store, 0, field);
 }
 
 }  // namespace
@@ -82,9 +82,9 @@ std::string DebtorSignature(const TAnswer& store, int debtor) {
 void CopySignatures(TAnswer& store, int type, int cont, int first) {
   StepPage page(store, type, cont);
   page.SetTextO(first, DebtorSignature(store, 0));
-  page.SetTextO(first + 1, store.Get(kSigningPage, 0, kDebtor1Date));
+  page.SetTextO(first + 1, TextAt(store, kSigningPage, kDebtor1Date));
   page.SetTextO(first + 2, P0(store, kDebtor2First).empty() ? "" : DebtorSignature(store, 1));
-  page.SetTextO(first + 3, store.Get(kSigningPage, 0, kDebtor2Date));
+  page.SetTextO(first + 3, TextAt(store, kSigningPage, kDebtor2Date));
 }
 
 HeaderKind HeaderKindOf(int type) {

@@ -7,6 +7,7 @@ namespace tessaly {
 
 namespace {
 FieldReadObserver g_readObserver = nullptr;
+FieldReadObserver g_writeObserver = nullptr;
 
 const std::string& Read(const TAnswer& store, int type, int field, int cont) {
   if (g_readObserver) g_readObserver(type, cont, field);
@@ -18,6 +19,17 @@ FieldReadObserver SetFieldReadObserver(FieldReadObserver observer) {
   const FieldReadObserver previous = g_readObserver;
   g_readObserver = observer;
   return previous;
+}
+
+FieldReadObserver SetFieldWriteObserver(FieldReadObserver observer) {
+  const FieldReadObserver previous = g_writeObserver;
+  g_writeObserver = observer;
+  return previous;
+}
+
+void StepPage::SetText(int field, std::string text) {
+  if (g_writeObserver) g_writeObserver(type_, cont_, field);
+  store_.Set(type_, cont_, field, std::move(text));
 }
 
 double AmountAt(const TAnswer& store, int type, int field, int cont) {

@@ -21,6 +21,8 @@ inline constexpr const char* kTick = "X";
 // previous observer; null (the default) observes nothing.
 using FieldReadObserver = void (*)(int type, int cont, int field);
 FieldReadObserver SetFieldReadObserver(FieldReadObserver observer);
+// The same for every field a step writes through StepPage.
+FieldReadObserver SetFieldWriteObserver(FieldReadObserver observer);
 
 // Reads of any page: field f of page type t, continuation c.
 double AmountAt(const TAnswer& store, int type, int field, int cont = 0);
@@ -50,7 +52,7 @@ class StepPage {
   bool Overridden(int field) const { return store_.OvRide(type_, cont_, field); }
 
   // Always written.
-  void SetText(int field, std::string text) { store_.Set(type_, cont_, field, std::move(text)); }
+  void SetText(int field, std::string text);
   void SetAmount(int field, double amount);
   void SetInt(int field, int value) { SetText(field, std::to_string(value)); }
   void SetTick(int field, bool ticked) { SetText(field, ticked ? kTick : ""); }

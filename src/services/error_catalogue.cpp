@@ -55,6 +55,10 @@ constexpr CatalogueEntry kCatalogue[] = {
      "1111-Tessaly could not save the client file. The file on disk has not been changed. Check "
      "that the folder exists, that you may write to it and that the disk is not full, then save "
      "again: "},
+    // Added here: a means test data file or one of its lines could not be read.
+    {1112, Kind::kDetail,
+     "1112-Tessaly could not read a means test data file. The figure it should supply counts as "
+     "0 until the file is fixed: "},
     {1126, Kind::kDetail, "1126-Error in Delete Form routine - "},
     {1129, Kind::kFixed, "1129-Bad Tag. Please call Orvane Software about this error. "},
     {1150, Kind::kFixed, "1150-Bad tag entering DeleteForm in Main."},

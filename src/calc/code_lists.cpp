@@ -1,0 +1,68 @@
+#include "calc/code_lists.h"
+
+#include <charconv>
+
+#include "calc/data_files.h"
+#include "calc/means_test_folders.h"
+
+namespace tessaly {
+
+namespace {
+
+constexpr std::string_view kStateNames[] = {
+    "Alabama",        "Alaska",         "Arizona",
+    "Arkansas",       "California",     "Colorado",
+    "Connecticut",    "Delaware",       "District of Columbia",
+    "Florida",        "Georgia",        "Hawaii",
+    "Idaho",          "Illinois",       "Indiana",
+    "Iowa",           "Kansas",         "Kentucky",
+    "Louisiana",      "Maine",          "Maryland",
+    "Massachusetts",  "Michigan",       "Minnesota",
+    "Mississippi",    "Missouri",       "Montana",
+    "Nebraska",       "Nevada",         "New Hampshire",
+    "New Jersey",     "New Mexico",     "New York",
+    "North Carolina", "North Dakota",   "Ohio",
+    "Oklahoma",       "Oregon",         "Pennsylvania",
+    "Rhode Island",   "South Carolina", "South Dakota",
+    "Tennessee",      "Texas",          "Utah",
+    "Vermont",        "Virginia",       "Washington",
+    "West Virginia",  "Wisconsin",      "Wyoming"};
+
+std::vector<std::string> ListLines(const std::string& fileName) {
+  const auto lines = CachedFileLines(CodesFolder() / fileName);
+  if (!lines) return {};
+  std::vector<std::string> out;
+  for (const auto& line : *lines)
+    if (!IsBlankLine(line)) out.push_back(line);
+  return out;
+}
+
+}  // namespace
+
+std::string CodeListStateName(std::string_view stateName) {
+  const std::string wanted = ToUpperAscii(TrimBlanks(stateName));
+  for (const auto name : kStateNames) {
+    if (ToUpperAscii(name) != wanted) continue;
+    std::string out(name);
+    for (char& c : out)
+      if (c == ' ') c = '_';
+    return out;
+  }
+  return {};
+}
+
+CodeLists CodeListsForState(std::string_view stateName) {
+  const std::string state = CodeListStateName(stateName);
+  if (state.empty()) return {};
+  return CodeLists{ListLines(state + "_Co_Codes.txt"), ListLines(state + "_Of_Codes.txt")};
+}
+
+std::optional<int> CodeOfLine(std::string_view line) {
+  line = TrimBlanks(line);
+  int code = 0;
+  const auto [end, ec] = std::from_chars(line.data(), line.data() + line.size(), code);
+  if (ec != std::errc() || end == line.data()) return std::nullopt;
+  return code;
+}
+
+}  // namespace tessaly

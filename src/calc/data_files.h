@@ -1,0 +1,41 @@
+// Reading the installation's text data files (means-test figures, code lists): each file's lines
+// are read once and kept until the file's modification time or size changes, so a look-up made
+// for every page of every run does not reopen the file. A different folder means a different
+// path, so changing the folder reads the new files.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tessaly {
+
+using FileLines = std::vector<std::string>;
+
+// The lines of a file without their line ends (LF or CR LF) and without a leading UTF-8 byte
+// order mark; null when the file does not exist or cannot be read.
+std::shared_ptr<const FileLines> CachedFileLines(const std::filesystem::path& file);
+
+// Forgets every cached file (tests).
+void ClearDataFileCache();
+
+// Reads out.size() whole numbers, each preceded by blanks or tabs, from the start of the line.
+// On success `rest` is the position just after the last number. False when the line does not
+// start with that many numbers.
+bool ReadLeadingNumbers(std::string_view line, std::span<long long> out, std::size_t& rest);
+
+// True for a line of blanks and tabs only.
+bool IsBlankLine(std::string_view line);
+
+std::string ToUpperAscii(std::string_view text);
+std::string_view TrimBlanks(std::string_view text);
+
+// Reports error 1112 for a data file that cannot be read (lineNumber 0) or for one of its
+// lines (numbered from 1).
+void ReportDataFileProblem(const std::filesystem::path& file, int lineNumber,
+                           std::string_view what = {});
+
+}  // namespace tessaly
