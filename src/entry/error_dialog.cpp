@@ -1,0 +1,85 @@
+#include "entry/error_dialog.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/desktop.h"
+#include "services/error_catalogue.h"
+#include "services/help_pages.h"
+
+namespace tessaly {
+
+namespace {
+std::filesystem::path g_dataFolder;
+TfrmErrorDlg* g_shown = nullptr;  // the dialog while it is shown
+}  // namespace
+
+TfrmErrorDlg::TfrmErrorDlg(const ErrorReport& report, QWidget* parent)
+    : QDialog(parent), TheErrNo(report.code), TheErrStr(QString::fromStdString(report.detail)) {
+  setObjectName("frmErrorDlg");
+  setWindowTitle(QString::fromStdString(report.caption));
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                 Qt::WindowTitleHint);
+  setProperty("Tag", report.code);
+  setModal(true);
+  setFixedSize(537, 439);
+
+  MessageLbl = new QLabel(QString::fromStdString(report.message), this);
+  MessageLbl->setObjectName("MessageLbl");
+  MessageLbl->setWordWrap(true);
+  MessageLbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  MessageLbl->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  QFont font = MessageLbl->font();
+  font.setPointSizeF(12);
+  MessageLbl->setFont(font);
+
+  cbtnOk = new QPushButton("Ok", this);
+  cbtnOk->setObjectName("cbtnOk");
+  cbtnOk->setDefault(true);
+  cbtnHelp = new QPushButton("?", this);
+  cbtnHelp->setObjectName("cbtnHelp");
+  cbtnHelp->setFixedSize(32, 32);
+  cbtnHelp->setToolTip("Help on this message");
+  QFont bold = cbtnOk->font();
+  bold.setBold(true);
+  cbtnOk->setFont(bold);
+  cbtnHelp->setFont(bold);
+  cbtnOk->setMinimumSize(127, 30);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(cbtnHelp);
+  buttons->addStretch();
+  buttons->addWidget(cbtnOk);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(16, 8, 16, 16);
+  layout->addWidget(MessageLbl, 1);
+  layout->addLayout(buttons);
+
+  connect(cbtnOk, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cbtnHelp, &QPushButton::clicked, this, [this] {
+    HelpOnClick();
+    done(HelpResult);
+  });
+}
+
+void TfrmErrorDlg::HelpOnClick() {
+  const std::string topic = ErrorHelpTopic(property("Tag").toInt());
+  platform::OpenAddress(QString::fromStdString(HelpTopicAddress(g_dataFolder, topic)));
+}
+
+void InstallDialogErrorReporter(const std::filesystem::path& dataFolder) {
+  g_dataFolder = dataFolder;
+  SetErrorReporter([](const ErrorReport& report) {
+    if (report.beep) platform::Beep();
+    g_shown = nullptr;
+    TfrmErrorDlg dialog(report, QApplication::activeWindow());
+    g_shown = &dialog;
+    dialog.exec();
+    g_shown = nullptr;
+  });
+}
+
+}  // namespace tessaly

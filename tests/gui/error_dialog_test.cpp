@@ -1,0 +1,42 @@
+#include "entry/error_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "services/error_catalogue.h"
+
+namespace tessaly {
+namespace {
+
+TEST(ErrorDialog, CaptionMessageAndButtonsByCode) {
+  struct Case {
+    int code;
+    std::string detail;
+    const char* caption;
+    std::string messageStart;
+  } cases[] = {
+      {1134, "", "Error Dialog", "Unidentified error -  1134"},
+      {3003, "", "Help On This Item", "3003-Overflow of text on Form 3.0."},
+      {3800, "", "Error Dialog", "3800-Error messages go here"},
+      {2120, "abc", "Error Dialog", "2120-Str2Float_2."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    TfrmErrorDlg dialog(BuildErrorReport(c.code, c.detail));
+    EXPECT_EQ(dialog.windowTitle().toStdString(), c.caption);
+    EXPECT_EQ(dialog.TheErrNo, c.code);
+    EXPECT_EQ(dialog.TheErrStr.toStdString(), c.detail);
+    EXPECT_EQ(dialog.MessageLbl->text().toStdString().rfind(c.messageStart, 0), 0u)
+        << dialog.MessageLbl->text().toStdString();
+    EXPECT_EQ(dialog.cbtnOk->text(), "Ok");
+    EXPECT_EQ(dialog.cbtnHelp->text(), "?");
+    EXPECT_EQ(dialog.size(), QSize(537, 439));
+  }
+  TfrmErrorDlg overflow(BuildErrorReport(3003, ""));
+  EXPECT_TRUE(overflow.MessageLbl->text().contains("\n\rThere is a very complete article"));
+}
+
+}  // namespace
+}  // namespace tessaly
