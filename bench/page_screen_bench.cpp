@@ -1,0 +1,148 @@
+// Showing a page: load its screen (parsed once, then cached), build the widgets, decorate,
+// fill from the answers and destroy, offscreen; on a synthetic page of about 300 controls and
+// on the Form 101 pages when the installation has them. The floor builds and destroys the
+// same number of bare line edits in one layout.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "case/case_session.h"
+#include "entry/override_style.h"
+#include "entry/page_binding.h"
+#include "entry/page_builder.h"
+#include "entry/screen_cache.h"
+#include "services/app_folders.h"
+#include "services/show_error.h"
+
+namespace {
+
+using namespace tessaly;
+
+constexpr int kSyntheticPage = 28;
+
+void EnsureApplication() {
+  static std::unique_ptr<QApplication> app = [] {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static int argc = 1;
+    static char name[] = "tessaly_bench";
+    static char* argv[] = {name, nullptr};
+    auto created = std::make_unique<QApplication>(argc, argv);
+    InstallPageStyleSheet();
+    return created;
+  }();
+}
+
+// A page of 20 creditor-like blocks (8 bound controls, a text, hints) under a caption header.
+std::string SyntheticScreen() {
+  std::string s =
+      "format: 1\npage: " + std::to_string(kSyntheticPage) +
+      "\nform: \"106D\"\ntitle: \"Synthetic page\"\nheader: caption\nblocks:\n"
+      "  claim:\n"
+      "    - row: [{text: +0, width: 3.0, hint: \"Creditor's Name\"},\n"
+      "            {amount: +1, width: 1.3, hint: \"Amount of claim\"},\n"
+      "            {amount: +2, width: 1.3, style: EditOverrideable, hint: \"Value\"}]\n"
+      "    - row: [\"Who owes the debt?\", {radio: +3, group: g, caption: \"Debtor 1\"},\n"
+      "            {radio: +4, group: g, caption: \"Debtor 2\"}, {check: +5, caption: \"Other\"},\n"
+      "            {estimate: +6}, {percent: +7, width: 0.7}]\n"
+      "items:\n  - part: \"Part 1: List All Secured Claims\"\n";
+  for (int i = 0; i < 20; ++i)
+    s += "  - {block: claim, at: " + std::to_string(10 + 9 * i) + ", line: \"2." +
+         std::to_string(i + 1) + "\", question: \"Creditor\"}\n";
+  return s;
+}
+
+// A folder holding the synthetic screen, made once per run.
+std::filesystem::path SyntheticFolder() {
+  static const std::filesystem::path folder = [] {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("tessaly-bench-psf-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / ScreenFileName(kSyntheticPage)) << SyntheticScreen();
+    return dir;
+  }();
+  return folder;
+}
+
+// Every bound field of the screen holding a value of its kind.
+void FillStore(const Screen& screen, CaseSession& session) {
+  for (const ScreenControl* c : screen.BoundControls()) {
+    std::string text = "Some text";
+    switch (c->kind) {
+      case ControlKind::kCheck:
+      case ControlKind::kEstimate:
+      case ControlKind::kRadio:
+        text = "X";
+        break;
+      case ControlKind::kMemo:
+        text = "first line | second line";
+        break;
+      case ControlKind::kEdit:
+        if (c->editKind != kEditText) text = "1234.5";
+        break;
+      default:
+        break;
+    }
+    session.store->Set(session.CurType, 0, c->field, text);
+  }
+}
+
+void ShowPage(benchmark::State& state, const std::filesystem::path& folder, int pageType) {
+  EnsureApplication();
+  const ScopedErrorReporter quiet([&](const ErrorReport& r) {
+    state.SkipWithError(("error " + std::to_string(r.code) + ": " + r.detail).c_str());
+  });
+  std::string error;
+  const auto screen = CachedScreen(folder / ScreenFileName(pageType), error);
+  if (!screen) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  CaseSession session;
+  session.CurType = pageType;
+  FillStore(*screen, session);
+  int widgets = 0;
+  for (auto _ : state) {
+    QWidget panel;
+    if (!LoadPageScreen(&panel, folder, pageType)) break;
+    Decorate(&panel, {});
+    Answer2Components(&panel, session);
+    panel.layout()->activate();
+    widgets = static_cast<int>(panel.findChildren<QWidget*>().size());
+  }
+  state.counters["widgets"] = widgets;
+  state.counters["bound"] = static_cast<double>(screen->BoundControls().size());
+}
+
+void BM_PageScreenSynthetic(benchmark::State& state) {
+  ShowPage(state, SyntheticFolder(), kSyntheticPage);
+}
+BENCHMARK(BM_PageScreenSynthetic)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void BM_PageScreenForm101(benchmark::State& state) {
+  ShowPage(state, ResolveAppFolders().data / "PSF", static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_PageScreenForm101)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
+
+// The floor: as many bare line edits as the synthetic page has widgets, in one layout.
+void BM_PageScreenFloor(benchmark::State& state) {
+  EnsureApplication();
+  for (auto _ : state) {
+    QWidget panel;
+    auto* layout = new QVBoxLayout(&panel);
+    for (int i = 0; i < 300; ++i) layout->addWidget(new QLineEdit(QStringLiteral("1,234.50")));
+    layout->activate();
+  }
+}
+BENCHMARK(BM_PageScreenFloor)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,168 @@
+// Loading page screens from the screen folder: errors reported as 1602 without a crash, the
+// cache following the file, the built controls' Tags and names, and every installed screen.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <filesystem>
+#include <map>
+#include <regex>
+
+#include "entry/control_properties.h"
+#include "entry/screen_cache.h"
+#include "gui/page_test_support.h"
+#include "support/error_recorder.h"
+#include "support/test_support.h"
+
+namespace tessaly {
+namespace {
+
+using testing::ErrorRecorder;
+using testing::Find;
+using testing::ScreenText;
+using testing::TempDir;
+using testing::WriteBytes;
+
+TEST(PageScreenLoad, BadScreenFilesAreReportedWithFileAndLine) {
+  struct Case {
+    const char* what;
+    const char* content;  // null: no file
+    const char* where;    // what the detail names after the file name
+  };
+  const Case cases[] = {
+      {"missing file", nullptr, "cannot be opened"},
+      {"broken YAML", "format: 1\npage: 5\nitems:\n  - row: [{text: 9}\n  - note: x\n", "line "},
+      {"unknown control", "format: 1\npage: 5\nitems:\n  - row: [{bogus: 3}]\n", "line 4"},
+      {"field out of range", "format: 1\npage: 5\nitems:\n  - note: a\n  - row: [{text: 201}]\n",
+       "line 5"},
+      {"other page's screen", "format: 1\npage: 6\nitems: []\n", "page type 6, not 5"},
+      {"empty file", "", "line "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    if (c.content) WriteBytes(dir / "page5.psf", c.content);
+    QWidget panel;
+    auto* before = new QLabel("what the panel held", &panel);
+    before->setObjectName("before");
+    ErrorRecorder rec;
+    EXPECT_FALSE(LoadPageScreen(&panel, dir.path(), 5));
+    ASSERT_EQ(rec.codes(), std::vector<int>{1602});
+    const std::string& detail = rec.reports[0].detail;
+    EXPECT_TRUE(detail.starts_with("DisplayPage: ")) << detail;
+    EXPECT_NE(detail.find("page5.psf"), std::string::npos) << detail;
+    EXPECT_NE(detail.find(c.where), std::string::npos) << detail;
+    EXPECT_EQ(panel.findChild<QLabel*>("before"), before);
+  }
+}
+
+TEST(PageScreenLoad, LoadReplacesThePanelAndFollowsTheFile) {
+  TempDir dir;
+  WriteBytes(dir / "page3.psf", ScreenText(3, "  - row: [{text: 9}]\n"));
+  QWidget panel;
+  auto* old = new QLabel("old page", &panel);
+  old->setObjectName("old");
+  ErrorRecorder rec;
+  ASSERT_TRUE(LoadPageScreen(&panel, dir.path(), 3));
+  EXPECT_EQ(panel.findChild<QLabel*>("old"), nullptr);
+  ASSERT_NE(Find<QLineEdit>(&panel, "edit_9"), nullptr);
+
+  // Loaded again after the file changed: the new screen, not the cached one.
+  WriteBytes(dir / "page3.psf", ScreenText(3, "  - row: [{amount: 10}, {check: 11}]\n"));
+  ASSERT_TRUE(LoadPageScreen(&panel, dir.path(), 3));
+  EXPECT_EQ(Find<QLineEdit>(&panel, "edit_9"), nullptr);
+  EXPECT_NE(Find<QLineEdit>(&panel, "edit_10"), nullptr);
+  EXPECT_NE(Find<QCheckBox>(&panel, "check_11"), nullptr);
+  EXPECT_TRUE(rec.empty());
+}
+
+TEST(PageScreenLoad, ControlsCarryTagNameStyleAndKind) {
+  const std::string items = R"(  - part: "Part 1: Identify Yourself"
+  - line: "1."
+    question: "Your full name"
+    items:
+      - row: [{text: 9, width: 2.0, hint: "First name", chars: 30},
+              {amount: 10, style: EditOverrideable}, {percent: 11}, {whole: 12}, {count: 13}]
+      - table:
+          columns: ["A", "B"]
+          rows: [[{check: 14, caption: "No"}, {estimate: 15}],
+                 [{radio: 16, group: g}, {memo: 17}]]
+  - row: ["fixed text", {output: 18}, {text: 19, chars: 1}]
+)";
+  struct Case {
+    const char* name;
+    int tag;
+    const char* styleName;
+    int editKind;
+  };
+  const Case cases[] = {
+      {"edit_9", 1009, "", 1},      {"edit_10", 2010, "EditOverrideable", 2},
+      {"edit_11", 3011, "", 3},     {"edit_12", 4012, "", 4},
+      {"edit_13", 5013, "", 5},     {"check_14", 14, "", 0},
+      {"estimate_15", 1015, "", 0}, {"radio_16", 16, "", 0},
+      {"memo_17", 17, "", 0},       {"output_18", 18, "Output", 0},
+      {"edit_19", 1019, "", 1},
+  };
+  auto panel = testing::BuildPanel(ScreenText(0, items, "caption"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* w = Find<QWidget>(panel.get(), c.name);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->property(kTagProperty).toInt(), c.tag);
+    EXPECT_EQ(ControlStyleName(w).toStdString(), c.styleName);
+    EXPECT_EQ(w->property(kEditKindProperty).toInt(), c.editKind);
+  }
+  EXPECT_EQ(Find<QLineEdit>(panel.get(), "edit_9")->maxLength(), 30);
+  EXPECT_EQ(Find<QLineEdit>(panel.get(), "edit_9")->width(), 192);
+  EXPECT_EQ(Find<QLineEdit>(panel.get(), "edit_19")->maxLength(), 1);
+  // The caption header: fields 0..8 as output labels.
+  for (int f = 0; f <= 8; ++f)
+    EXPECT_NE(Find<QLabel>(panel.get(), "output_" + std::to_string(f)), nullptr) << f;
+  EXPECT_EQ(Find<QLabel>(panel.get(), "output_9"), nullptr);
+}
+
+// Every screen file of the installation loads, fills and stores without an error and binds
+// each field of its page once.
+TEST(PageScreenLoad, EveryInstalledScreenLoadsAndBindsEachFieldOnce) {
+  const std::filesystem::path psf = std::filesystem::path(TESSALY_DATA_DIR) / "PSF";
+  if (!std::filesystem::is_directory(psf)) GTEST_SKIP() << "no screen folder at " << psf;
+  const std::regex pageFile(R"(page(\d+)\.psf)");
+  int screens = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(psf)) {
+    std::smatch m;
+    const std::string name = entry.path().filename().string();
+    if (!std::regex_match(name, m, pageFile)) continue;
+    SCOPED_TRACE(name);
+    ++screens;
+    const int pageType = std::stoi(m[1].str());
+    QWidget panel;
+    ErrorRecorder rec;
+    ASSERT_TRUE(LoadPageScreen(&panel, psf, pageType))
+        << (rec.reports.empty() ? "" : rec.reports[0].detail);
+    Decorate(&panel, {});
+    CaseSession session;
+    session.CurType = pageType;
+    Answer2Components(&panel, session);
+    Components2Answers(&panel, session);
+    EXPECT_TRUE(rec.empty()) << rec.reports[0].code << " " << rec.reports[0].detail;
+
+    std::map<int, std::string> boundBy;
+    for (QWidget* w : panel.findChildren<QWidget*>()) {
+      if (!w->property(kTagProperty).isValid() || w->objectName().isEmpty()) continue;
+      const int tag = ControlTag(w);
+      const bool estimate = qobject_cast<QCheckBox*>(w) && tag >= 1000;
+      const int field = qobject_cast<QLineEdit*>(w) || estimate ? tag % 1000 : tag;
+      const auto [it, fresh] = boundBy.emplace(field, w->objectName().toStdString());
+      EXPECT_TRUE(fresh) << "field " << field << " bound by " << it->second << " and "
+                         << w->objectName().toStdString();
+    }
+  }
+  if (screens == 0) GTEST_SKIP() << "no screen files in " << psf;
+}
+
+}  // namespace
+}  // namespace tessaly
