@@ -36,6 +36,13 @@ TfrmErrorDlg::TfrmErrorDlg(const ErrorReport& report, QWidget* parent)
   font.setPointSizeF(12);
   MessageLbl->setFont(font);
 
+  if (!report.detailInMessage && !report.detail.empty()) {
+    DetailLbl = new QLabel("Details: " + QString::fromStdString(report.detail), this);
+    DetailLbl->setObjectName("DetailLbl");
+    DetailLbl->setWordWrap(true);
+    DetailLbl->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  }
+
   cbtnOk = new QPushButton("Ok", this);
   cbtnOk->setObjectName("cbtnOk");
   cbtnOk->setDefault(true);
@@ -56,6 +63,7 @@ TfrmErrorDlg::TfrmErrorDlg(const ErrorReport& report, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(16, 8, 16, 16);
   layout->addWidget(MessageLbl, 1);
+  if (DetailLbl) layout->addWidget(DetailLbl);
   layout->addLayout(buttons);
 
   connect(cbtnOk, &QPushButton::clicked, this, &QDialog::accept);

@@ -21,6 +21,7 @@ class TfrmErrorDlg : public QDialog {
   QString TheErrStr;
 
   QLabel* MessageLbl = nullptr;
+  QLabel* DetailLbl = nullptr;  // the detail, when the message does not show it
   QPushButton* cbtnOk = nullptr;
   QPushButton* cbtnHelp = nullptr;
 

@@ -513,6 +513,9 @@ ErrorReport BuildErrorReport(int code, std::string_view detail) {
   report.beep = ErrorBeeps(code);
   report.message = ErrorMessage(code, detail);
   report.helpTopic = ErrorHelpTopic(code);
+  const CatalogueEntry* entry = FindEntry(code);
+  report.detailInMessage = entry && (entry->kind == Kind::kDetail || entry->kind == Kind::kItem ||
+                                     entry->kind == Kind::kItemOverflow);
   return report;
 }
 

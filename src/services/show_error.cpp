@@ -38,7 +38,10 @@ void WriteToStderr(const ErrorReport& report) {
   std::string line = "error ";
   line.append(number, converted.ptr);
   line += ": ";
-  for (const char c : report.message) line += (c == '\r' || c == '\n') ? ' ' : c;
+  std::string text = report.message;
+  // A detail the message does not show (a file and line, say) follows it in brackets.
+  if (!report.detailInMessage && !report.detail.empty()) text += " [" + report.detail + "]";
+  for (const char c : text) line += (c == '\r' || c == '\n') ? ' ' : c;
   line += '\n';
   std::fwrite(line.data(), 1, line.size(), stderr);
   std::fflush(stderr);

@@ -18,6 +18,9 @@ struct ErrorReport {
   std::string caption;    // "Error Dialog", or "Help On This Item" for 3000..3799
   bool beep = true;       // false for the help-item codes
   std::string helpTopic;  // topic of the "?" button, e.g. "default"
+  // Whether the message shows the detail. When it does not, a reporter that has room shows
+  // the detail apart (the file and line of a damaged screen file, for example).
+  bool detailInMessage = false;
 };
 
 using ErrorReporter = std::function<void(const ErrorReport&)>;

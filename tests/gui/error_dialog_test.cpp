@@ -34,6 +34,12 @@ TEST(ErrorDialog, CaptionMessageAndButtonsByCode) {
     EXPECT_EQ(dialog.cbtnHelp->text(), "?");
     EXPECT_EQ(dialog.size(), QSize(537, 439));
   }
+  TfrmErrorDlg screenError(BuildErrorReport(1602, "DisplayPage: page3.psf, line 7: bad"));
+  ASSERT_NE(screenError.DetailLbl, nullptr);
+  EXPECT_EQ(screenError.MessageLbl->text(), "1602-PrintSend Routine. ");
+  EXPECT_TRUE(screenError.DetailLbl->text().contains("page3.psf, line 7"));
+  TfrmErrorDlg converted(BuildErrorReport(2120, "abc"));
+  EXPECT_EQ(converted.DetailLbl, nullptr);
   TfrmErrorDlg overflow(BuildErrorReport(3003, ""));
   EXPECT_TRUE(overflow.MessageLbl->text().contains("\n\rThere is a very complete article"));
 }
