@@ -36,6 +36,9 @@ int RunResave(const Context&, const Args&);
 int RunCalc(const Context&, const Args&);
 // Screens.
 int RunCheckForms(const Context&, const Args&);
+// Output files.
+int RunMatrix(const Context&, const Args&);
+int RunUpload(const Context&, const Args&);
 
 // Prints a usage error for one command and returns 1.
 int UsageError(const Command& command);

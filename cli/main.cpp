@@ -17,6 +17,9 @@ const std::vector<Command>& Commands() {
        RunCalc},
       {"check-forms", "", "check every screen file against the program's field tables",
        RunCheckForms},
+      {"matrix", "IN.tsy OUT.txt", "write the creditor matrix text file of a case", RunMatrix},
+      {"upload", "IN.tsy OUT.txt [--county N] [--office N]",
+       "write the case-upload file (county FIPS code, office code; default 0)", RunUpload},
   };
   return commands;
 }

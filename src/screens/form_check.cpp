@@ -7,6 +7,8 @@
 #include "calc/step_page.h"
 #include "case/answer_store.h"
 #include "case/page_catalogue.h"
+#include "output/case_upload.h"
+#include "output/creditor_matrix.h"
 #include "screens/screen_model.h"
 #include "services/show_error.h"
 
@@ -73,7 +75,9 @@ FieldSet CalculationFields() {
 }
 
 FieldSet OtherTableFields() {
-  return {};
+  FieldSet fields = MatrixFields();
+  fields.merge(CaseUploadFields());
+  return fields;
 }
 
 FormCheckReport CheckScreenFolder(const std::filesystem::path& psfFolder,

@@ -3,15 +3,12 @@
 #pragma once
 
 #include <filesystem>
-#include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
-namespace tessaly {
+#include "screens/field_set.h"
 
-// (page type, field) pairs.
-using FieldSet = std::set<std::pair<int, int>>;
+namespace tessaly {
 
 // Every field the calculation chain reads or writes, found by running the chain over a
 // case whose pages are all in use, once with every field empty and once with every field
