@@ -13,6 +13,7 @@
 #include "calc/calc_steps.h"
 #include "calc/header_copies.h"
 #include "calc/step_page.h"
+#include "case/creditor_blocks.h"
 
 namespace tessaly {
 
@@ -34,23 +35,6 @@ void CopyRun(StepPage& page, int field, int srcType, int srcField, int count) {
 // ---------------------------------------------------------------------------------------------
 // Form 101 page 6: estimates of creditors, assets and liabilities.
 
-// Creditor name fields of one page type of Schedules D and E/F (the creditor-matrix fields).
-struct NameFields {
-  int type;
-  bool continuation;          // every continuation page 1..count, else continuation 0
-  std::array<int, 7> fields;  // unused places hold 0 (a header field, never a name)
-};
-constexpr NameFields kCreditorNames[] = {
-    {28, false, {11, 40}},
-    {29, true, {5, 35, 65}},
-    {30, true, {5, 18, 31, 44, 57, 70}},
-    {31, false, {12, 42}},
-    {32, true, {5, 36, 67}},
-    {33, false, {6, 34, 62}},
-    {34, true, {5, 34, 63}},
-    {35, true, {4, 18, 32, 46, 60, 74, 88}},
-};
-
 // A creditor name with letter case folded, so that names differing only in case compare equal.
 // Folds ASCII A..Z and the Latin-1 capitals U+00C0..U+00DE (but U+00D7, the multiplication
 // sign) as UTF-8; other letters are compared as typed.
@@ -71,14 +55,14 @@ std::string FoldCase(std::string_view name) {
 
 int CountCreditors(const TAnswer& store) {
   std::set<std::string> names;
-  auto collect = [&](const NameFields& row, int cont) {
-    for (int f : row.fields) {
+  auto collect = [&](const CreditorBlocks& row, int cont) {
+    for (int f : row.firstFields) {
       if (f == 0) break;
       const auto& name = TextAt(store, row.type, f, cont);
       if (!name.empty()) names.insert(FoldCase(name));
     }
   };
-  for (const auto& row : kCreditorNames) {
+  for (const auto& row : kCreditorBlocks) {
     if (!row.continuation) {
       collect(row, 0);
     } else {
@@ -128,9 +112,13 @@ void TickOne(StepPage& page, int first, int last, int index) {
   for (int f = first; f <= last; ++f) page.SetTick(f, index >= 0 && f == first + index);
 }
 
-constexpr int kCreditorBoxes = 13;   // 13..22
-constexpr int kAssetBoxes = 23;      // 23..31 ticked, 32..34 (above one billion) only cleared
-constexpr int kLiabilityBoxes = 35;  // 35..43 ticked, 44..47 (above one billion) only cleared
+constexpr int kCreditorBoxes = 13;  // 13..22
+constexpr int kAssetBoxes = 23;     // 23..31 ticked, 32..34 (above one billion) only cleared
+// Liabilities: 35..43 ticked; 45..47 are the form's three ranges above one billion, only
+// cleared. Field 44 is no box of the form and is left alone.
+constexpr int kLiabilityBoxes = 35;
+constexpr int kLiabilityBoxesTicked = 43;
+constexpr int kLiabilityBoxesAboveBillion = 45;  // 45..47
 constexpr int kDebtor1Signature = 48;
 constexpr int kDebtor2Signature = 50;
 
@@ -152,8 +140,9 @@ void Calc5(TAnswer& store, int) {
   TickOne(page, kCreditorBoxes, 22, RangeIndex(CountCreditors(store), 1, kCreditorRangeEnds));
   // Whole dollars, truncated toward zero.
   TickOne(page, kAssetBoxes, 34, RangeIndex(std::trunc(TotalAssets(store)), 0, kDollarRangeEnds));
-  TickOne(page, kLiabilityBoxes, 47,
+  TickOne(page, kLiabilityBoxes, kLiabilityBoxesTicked,
           RangeIndex(std::trunc(TotalLiabilities(store)), 0, kDollarRangeEnds));
+  TickOne(page, kLiabilityBoxesAboveBillion, 47, -1);
   page.SetTextO(kDebtor1Signature, DebtorSignature(store, 0));
   page.SetTextO(kDebtor2Signature, DebtorSignature(store, 1));
 }

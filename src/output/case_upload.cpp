@@ -41,11 +41,17 @@ constexpr EstimateGroup kLiabilities = {"ABCDEFGHIKLM",
                                         {35, 36, 37, 38, 39, 40, 41, 42, 43, 45, 46, 47}};
 
 // One person of the case: the debtor or the joint debtor.
+// The house number and the street, with one blank between them when both are given.
+std::string JoinStreet(const std::string& number, const std::string& street) {
+  if (number.empty() || street.empty()) return number + street;
+  return number + " " + street;
+}
+
 struct Person {
   const char* role;
   int firstName;  // first, middle, last name: this field and the two after it
   int ssn[9];     // the nine digits, each its own answer
-  // The home address on the petition's address page: number and street (joined without a
+  // The home address on the petition's address page: number and street (joined with one
   // blank), second address line, city, state, ZIP.
   int street[2];
   int line2, city, state, zip;
@@ -176,7 +182,7 @@ class UploadBuilder {
     const bool ownStreet =
         !joint || !A(kAddress, p.street[0]).empty() || !A(kAddress, p.street[1]).empty();
     const Person& streetOf = ownStreet ? p : kDebtor;
-    Put(A(kAddress, streetOf.street[0]) + A(kAddress, streetOf.street[1]));
+    Put(JoinStreet(A(kAddress, streetOf.street[0]), A(kAddress, streetOf.street[1])));
     Put(part(kAddress, p.line2, kDebtor.line2));
     Empty();
     Put(part(kAddress, p.city, kDebtor.city));

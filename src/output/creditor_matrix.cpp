@@ -7,6 +7,7 @@
 
 #include "calc/conversions.h"
 #include "case/atomic_file.h"
+#include "case/creditor_blocks.h"
 #include "case/page_catalogue.h"
 #include "case/text_encoding.h"
 #include "services/show_error.h"
@@ -15,24 +16,9 @@ namespace tessaly {
 
 namespace {
 
-// Where the creditor records lie: page type, whether its continuation pages 1..count are read
-// (else continuation 0 only), and the first field of each record on a page (0 ends the list).
-struct CreditorSource {
-  int type;
-  bool continuation;
-  std::array<int, 7> firstFields;
-};
-constexpr CreditorSource kCreditorSources[] = {
-    {28, false, {11, 40}},
-    {29, true, {5, 35, 65}},
-    {30, true, {5, 18, 31, 44, 57, 70}},
-    {31, false, {12, 42}},
-    {32, true, {5, 36, 67}},
-    {33, false, {6, 34, 62}},
-    {34, true, {5, 34, 63}},
-    {35, true, {4, 18, 32, 46, 60, 74, 88}},
-};
-constexpr int kRecordFields = 7;  // Name, Number, Street, Adrs Line 2, City, State, ZIP
+using CreditorSource = CreditorBlocks;
+constexpr const auto& kCreditorSources = kCreditorBlocks;
+constexpr int kRecordFields = kCreditorRecordFields;
 
 // UTF-8 text in upper case: ASCII a..z and the Latin-1 small letters U+00E0..U+00FE (but
 // U+00F7, the division sign); other characters stay as typed.

@@ -143,7 +143,8 @@ TEST(CalcPetitionEstimates, AssetsAndLiabilitiesTickTheirRangeAfterTruncation) {
   };
   for (const Case& c : cases) {
     TAnswer store;
-    for (int f = 23; f <= 47; ++f) store.Set(kEstimates, 0, f, "X");  // stale ticks
+    for (int f = 23; f <= 47; ++f)
+      if (f != 44) store.Set(kEstimates, 0, f, "X");  // stale ticks (44 is no box)
     store.Set(17, 0, 28, c.assets);
     store.Set(28, 0, 69, c.liabilities);
     ErrorRecorder rec;

@@ -155,7 +155,7 @@ TEST(CaseUploadFile, WithoutJointDebtorAndOtherNamesItHasExactly47Lines) {
   for (int i = 1; i <= 44; ++i) EXPECT_EQ(lines[i], "|") << i;
   EXPECT_EQ(lines[45], "");
   EXPECT_EQ(lines[46],
-            "debt|db|Ann|B|Lee|||123-45-6789||3|12Oak St|Apt 3||Columbus|OH|43004|00005|||n||");
+            "debt|db|Ann|B|Lee|||123-45-6789||3|12 Oak St|Apt 3||Columbus|OH|43004|00005|||n||");
 }
 
 TEST(CaseUploadFile, CountyCodesArePaddedToFiveDigits) {
@@ -179,7 +179,7 @@ TEST(CaseUploadFile, JointDebtorAddressFallsBackPartByPart) {
     std::vector<std::string> fields11to16;
   };
   const std::vector<Case> cases = {
-      {"no address of his own", {}, {"12Oak St", "Apt 3", "", "Columbus", "OH", "43004"}},
+      {"no address of his own", {}, {"12 Oak St", "Apt 3", "", "Columbus", "OH", "43004"}},
       {"an own street number alone is his street",
        {{1, 59, "7"}},
        {"7", "Apt 3", "", "Columbus", "OH", "43004"}},
@@ -188,7 +188,7 @@ TEST(CaseUploadFile, JointDebtorAddressFallsBackPartByPart) {
        {"PO Box 5", "Apt 3", "", "Columbus", "OH", "43004"}},
       {"own city and ZIP",
        {{1, 62, "Dayton"}, {1, 64, "45401"}},
-       {"12Oak St", "Apt 3", "", "Dayton", "OH", "45401"}},
+       {"12 Oak St", "Apt 3", "", "Dayton", "OH", "45401"}},
       {"a whole address of his own",
        {{1, 59, "9"},
         {1, 60, "Elm"},
@@ -196,7 +196,7 @@ TEST(CaseUploadFile, JointDebtorAddressFallsBackPartByPart) {
         {1, 62, "Erie"},
         {1, 63, "PA"},
         {1, 64, "16501"}},
-       {"9Elm", "Unit B", "", "Erie", "PA", "16501"}},
+       {"9 Elm", "Unit B", "", "Erie", "PA", "16501"}},
   };
   for (const Case& c : cases) {
     TAnswer store;

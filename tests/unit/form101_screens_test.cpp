@@ -1,0 +1,215 @@
+// The screens of the voluntary petition (page types 0 to 7) as the installation ships them:
+// every screen file of the data folder loads and binds each field once, and the petition's
+// pages bind each field that the calculation, the print selection and the case-upload file
+// read or write at the number and with the control those rules expect.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "calc/header_copies.h"
+#include "screens/field_display.h"
+#include "screens/form_check.h"
+#include "screens/screen_model.h"
+
+namespace tessaly {
+namespace {
+
+const std::filesystem::path kScreenFolder = TESSALY_FIXTURES "/../../data/PSF";
+constexpr int kPetitionPages = 8;  // page types 0..7
+
+const Screen& PetitionScreen(int pageType) {
+  static std::map<int, Screen> cache;
+  auto it = cache.find(pageType);
+  if (it == cache.end()) {
+    const auto parsed = LoadScreenFile((kScreenFolder / ScreenFileName(pageType)).string());
+    if (!parsed.screen) throw std::runtime_error(parsed.error);
+    it = cache.emplace(pageType, *parsed.screen).first;
+  }
+  return it->second;
+}
+
+// The control bound to a field of the screen, or none.
+const ScreenControl* BoundAt(const Screen& screen, int field) {
+  for (const ScreenControl* c : screen.BoundControls())
+    if (c->field == field) return c;
+  return nullptr;
+}
+
+TEST(Form101Screens, EveryScreenFileLoadsAndBindsEachFieldOnce) {
+  static const std::regex kName(R"(page(\d+)\.psf)");
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(kScreenFolder)) {
+    const std::string name = entry.path().filename().string();
+    std::smatch m;
+    if (!std::regex_match(name, m, kName)) continue;
+    ++files;
+    SCOPED_TRACE(name);
+    const auto parsed = LoadScreenFile(entry.path().string());
+    ASSERT_TRUE(parsed.screen) << parsed.error;
+    EXPECT_EQ(std::to_string(parsed.screen->page), m[1].str());
+    std::map<int, int> lineOf;
+    for (const ScreenControl* c : parsed.screen->BoundControls()) {
+      const auto [it, fresh] = lineOf.emplace(c->field, c->sourceLine);
+      EXPECT_TRUE(fresh) << "field " << c->field << " is bound at lines " << it->second << " and "
+                         << c->sourceLine;
+    }
+  }
+  EXPECT_GE(files, kPetitionPages);
+}
+
+// Page 1 is where the names are typed; the other pages show the debtor line, whose fields
+// 0..3 the calculation copies from page 1 and which no entry of the page may reuse.
+TEST(Form101Screens, HeaderMatchesTheCopiesOfTheCalculation) {
+  for (int t = 0; t < kPetitionPages; ++t) {
+    SCOPED_TRACE(t);
+    const Screen& s = PetitionScreen(t);
+    EXPECT_EQ(s.form, "101");
+    const bool debtorHeader = HeaderKindOf(t) == HeaderKind::kDebtorHeader;
+    EXPECT_EQ(s.header, debtorHeader ? "debtor" : "none");
+    if (!debtorHeader) continue;
+    for (int f = 0; f <= 3; ++f) EXPECT_EQ(BoundAt(s, f), nullptr) << "field " << f;
+  }
+}
+
+// The control that gets the focus when the page is shown exists and can take it.
+TEST(Form101Screens, FirstFieldOfEachPageIsAnEntry) {
+  for (int t = 0; t < kPetitionPages; ++t) {
+    SCOPED_TRACE(t);
+    const int tag = FirstField(t);
+    ASSERT_GE(tag, 0);
+    bool found = false;
+    for (const ScreenControl* c : PetitionScreen(t).BoundControls())
+      if (c->Tag() == tag && c->kind != ControlKind::kOutput) found = true;
+    EXPECT_TRUE(found) << "no entry with Tag " << tag;
+  }
+}
+
+struct Binding {
+  int page;
+  int first, last;  // a run of fields bound alike
+  ControlKind kind;
+  const char* style;  // "" for none
+  int chars;          // the typed-character limit, 0 for none
+  const char* what;
+};
+
+constexpr auto kText = ControlKind::kEdit;
+constexpr auto kCheck = ControlKind::kCheck;
+constexpr auto kOutput = ControlKind::kOutput;
+
+// Fields that other rules of the program read or write, at their numbers.
+const std::vector<Binding> kContract = {
+    {0, 0, 2, kText, "", 0, "district, its state, case number"},
+    {0, 3, 6, kCheck, "", 0, "chapter boxes 7, 11, 12, 13"},
+    {0, 8, 11, kText, "", 0, "Debtor 1 first, middle, last name, suffix"},
+    {0, 12, 17, kText, "", 0, "Debtor 1 other names"},
+    {0, 18, 25, kText, "", 1, "Debtor 1 SSN and ITIN digits"},
+    {0, 26, 29, kText, "", 0, "Debtor 2 first, middle, last name, suffix"},
+    {0, 30, 35, kText, "", 0, "Debtor 2 other names"},
+    {0, 36, 43, kText, "", 1, "Debtor 2 SSN and ITIN digits"},
+    {1, 10, 45, kText, "", 1, "EIN digits"},
+    {1, 46, 49, kText, "", 0, "Debtor 1 number, street, second line, city"},
+    {1, 50, 50, kText, "", 2, "Debtor 1 state"},
+    {1, 51, 51, kText, "", 0, "Debtor 1 ZIP Code"},
+    {1, 59, 62, kText, "", 0, "Debtor 2 number, street, second line, city"},
+    {1, 63, 63, kText, "", 2, "Debtor 2 state"},
+    {1, 64, 64, kText, "", 0, "Debtor 2 ZIP Code"},
+    {2, 4, 7, kOutput, "", 0, "chapter boxes copied from page 1"},
+    {2, 8, 10, kCheck, "", 0, "filing fee: paid, installments, waived"},
+    {2, 12, 12, kCheck, "", 0, "filed within the last 8 years: Yes"},
+    {5, 5, 5, kCheck, "", 0, "primarily consumer debts: Yes"},
+    {5, 7, 7, kCheck, "", 0, "primarily business debts: Yes"},
+    {5, 13, 22, kCheck, "", 0, "estimated number of creditors"},
+    {5, 23, 34, kCheck, "", 0, "estimated assets"},
+    {5, 35, 43, kCheck, "", 0, "estimated liabilities up to one billion"},
+    {5, 45, 47, kCheck, "", 0, "estimated liabilities above one billion"},
+    {5, 48, 48, kText, "EditOverrideable", 0, "Debtor 1 signature"},
+    {5, 49, 49, kText, "", 0, "Debtor 1 date"},
+    {5, 50, 50, kText, "EditOverrideable", 0, "Debtor 2 signature"},
+    {5, 51, 51, kText, "", 0, "Debtor 2 date"},
+    {6, 4, 4, kText, "EditOverrideable", 0, "attorney signature"},
+    {6, 5, 7, kText, "", 0, "attorney date, printed name, firm name"},
+    {7, 11, 11, kText, "EditOverrideable", 0, "Debtor 1 signature"},
+    {7, 16, 16, kText, "EditOverrideable", 0, "Debtor 2 signature"},
+};
+
+TEST(Form101Screens, BindsTheFieldsOtherRulesUseAtTheirNumbers) {
+  for (const Binding& b : kContract) {
+    for (int f = b.first; f <= b.last; ++f) {
+      SCOPED_TRACE("page type " + std::to_string(b.page) + ", field " + std::to_string(f) + ": " +
+                   b.what);
+      const ScreenControl* c = BoundAt(PetitionScreen(b.page), f);
+      ASSERT_NE(c, nullptr) << "not bound";
+      EXPECT_EQ(c->kind, b.kind);
+      if (b.kind == kText) {
+        EXPECT_EQ(c->editKind, kEditText);
+      }
+      EXPECT_EQ(c->style, b.style);
+      EXPECT_EQ(c->maxChars, b.chars);
+    }
+  }
+}
+
+// The estimate boxes read in screen order (down each column, column by column) are the ranges
+// in rising order, the order in which the estimates tick them and the case-upload file
+// lists them.
+TEST(Form101Screens, EstimateBoxesFollowTheRangesInOrder) {
+  const std::vector<std::string> dollars = {"$0-$50,000",
+                                            "$50,001-$100,000",
+                                            "$100,001-$500,000",
+                                            "$500,001-$1 million",
+                                            "$1,000,001-$10 million",
+                                            "$10,000,001-$50 million",
+                                            "$50,000,001-$100 million",
+                                            "$100,000,001-$500 million",
+                                            "$500,000,001-$1 billion",
+                                            "$1,000,000,001-$10 billion",
+                                            "$10,000,000,001-$50 billion",
+                                            "More than $50 billion"};
+  const std::vector<std::string> creditors = {
+      "1-49",         "50-99",         "100-199",       "200-999",        "1,000-5,000",
+      "5,001-10,000", "10,001-25,000", "25,001-50,000", "50,001-100,000", "More than 100,000"};
+  struct Group {
+    const char* name;
+    std::vector<int> fields;  // in rising order of the ranges
+    const std::vector<std::string>& captions;
+  };
+  const std::vector<Group> groups = {
+      {"creditors", {13, 14, 15, 16, 17, 18, 19, 20, 21, 22}, creditors},
+      {"assets", {23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34}, dollars},
+      {"liabilities", {35, 36, 37, 38, 39, 40, 41, 42, 43, 45, 46, 47}, dollars},
+  };
+  const Screen& page = PetitionScreen(5);
+  for (const Group& g : groups) {
+    ASSERT_EQ(g.fields.size(), g.captions.size()) << g.name;
+    for (size_t i = 0; i < g.fields.size(); ++i) {
+      SCOPED_TRACE(std::string(g.name) + ", field " + std::to_string(g.fields[i]));
+      const ScreenControl* c = BoundAt(page, g.fields[i]);
+      ASSERT_NE(c, nullptr);
+      EXPECT_EQ(c->text, g.captions[i]);
+    }
+  }
+  EXPECT_EQ(BoundAt(page, 44), nullptr) << "the form has twelve liability ranges";
+}
+
+// Every field of the petition's pages that the calculation chain reads or writes is on its
+// screen.
+TEST(Form101Screens, EveryCalculatedFieldIsOnItsPage) {
+  FieldSet required;
+  for (const auto& [type, field] : CalculationFields())
+    if (type < kPetitionPages) required.emplace(type, field);
+  const auto report = CheckScreenFolder(kScreenFolder, required);
+  for (const std::string& problem : report.problems) {
+    if (problem.rfind("page", 0) == 0 && problem[4] >= '0' && problem[4] <= '7' &&
+        problem[5] == '.')
+      ADD_FAILURE() << problem;
+  }
+}
+
+}  // namespace
+}  // namespace tessaly
