@@ -1,0 +1,70 @@
+#include "output/rtf_document.h"
+
+#include <charconv>
+#include <exception>
+
+#include "output/rtf_merge.h"
+#include "services/show_error.h"
+
+namespace tessaly {
+
+namespace {
+
+constexpr int kErrorAppendPage = 1602;
+
+std::string TemplateName(int pageType) {
+  char digits[16];
+  std::string number(digits, std::to_chars(digits, digits + sizeof digits, pageType).ptr);
+  return "PAGE" + number + ".RTF";
+}
+
+}  // namespace
+
+RtfDocumentBuilder::RtfDocumentBuilder(const TAnswer& answers, std::filesystem::path templateFolder,
+                                       std::filesystem::path paramFolder, int32_t fontSize)
+    : answers_(answers),
+      templateFolder_(std::move(templateFolder)),
+      paramFolder_(std::move(paramFolder)),
+      fontSize_(fontSize) {}
+
+const RtfTemplate* RtfDocumentBuilder::Template(int pageType) {
+  auto it = templates_.find(pageType);
+  if (it == templates_.end()) {
+    std::optional<RtfTemplate> page;
+    if (std::optional<std::string> text = ReadFileNoCase(templateFolder_, TemplateName(pageType)))
+      page.emplace(std::move(*text));
+    it = templates_.emplace(pageType, std::move(page)).first;
+  }
+  return it->second ? &*it->second : nullptr;
+}
+
+std::string RtfDocumentBuilder::Merge(const RtfTemplate& page, int pageType, int cont) {
+  std::optional<FieldParams> params = ReadFieldParams(paramFolder_, pageType);
+  if (!params) return page.Text();
+  return MergePage(answers_, pageType, cont, page, *params, fontSize_);
+}
+
+bool RtfDocumentBuilder::StartDocument(int pageType) {
+  const RtfTemplate* page = Template(pageType);
+  if (page == nullptr) return false;
+  document_ = Merge(*page, pageType, 0);
+  return true;
+}
+
+bool RtfDocumentBuilder::AppendPage(int pageType, int cont) {
+  try {
+    const RtfTemplate* page = Template(pageType);
+    if (page == nullptr) {
+      ShowError(kErrorAppendPage);
+      return false;
+    }
+    std::string merged = Merge(*page, pageType, cont);
+    JoinPage(document_, merged);
+    return true;
+  } catch (const std::exception&) {
+    ShowError(kErrorAppendPage);
+    return false;
+  }
+}
+
+}  // namespace tessaly

@@ -1,0 +1,52 @@
+// One printed document: the first page with its RTF header, every further page joined
+// behind it. Templates are "PAGE<N>.RTF" in the template folder and field parameters
+// "PAGE<N>.DAT" in the parameter folder, the names matched without regard to letter case.
+// A template is read once per document, its parameters for every page.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "case/answer_store.h"
+#include "output/field_params.h"
+#include "output/rtf_template.h"
+
+namespace tessaly {
+
+class RtfDocumentBuilder {
+ public:
+  // `fontSize` is the current font size in half-points the first page starts with (the
+  // size the last page of the previous document ended with; 0 at program start).
+  RtfDocumentBuilder(const TAnswer& answers, std::filesystem::path templateFolder,
+                     std::filesystem::path paramFolder, int32_t fontSize = 0);
+
+  // Starts the document with continuation 0 of the page type, header included. False when
+  // the template cannot be read: nothing is reported (the print run reports 1601) and the
+  // document is left as it was.
+  bool StartDocument(int pageType);
+
+  // Merges the page and joins it behind the document. A template that cannot be read
+  // reports 1602 and leaves the document as it was (false).
+  bool AppendPage(int pageType, int cont);
+
+  const std::string& Document() const { return document_; }
+  std::string TakeDocument() { return std::move(document_); }
+  int32_t FontSize() const { return fontSize_; }
+
+ private:
+  const RtfTemplate* Template(int pageType);
+  // The page merged; the template unchanged when its parameters cannot be read (1603/2101).
+  std::string Merge(const RtfTemplate& page, int pageType, int cont);
+
+  const TAnswer& answers_;
+  std::filesystem::path templateFolder_;
+  std::filesystem::path paramFolder_;
+  int32_t fontSize_;
+  std::string document_;
+  std::map<int, std::optional<RtfTemplate>> templates_;
+};
+
+}  // namespace tessaly

@@ -1,0 +1,221 @@
+#include "output/rtf_template.h"
+
+#include <bit>
+#include <cstring>
+
+#include "services/show_error.h"
+
+namespace tessaly {
+
+namespace {
+
+constexpr int16_t kErrorBadNumber = 2106;
+constexpr int16_t kErrorNumberAtEnd = 2107;
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+bool IsLineBreak(char c) {
+  return c == '\r' || c == '\n';
+}
+
+// GetNumFromText without the report: the error code goes to `error`.
+int32_t ReadNumber(std::string_view text, size_t pos, int16_t& error) {
+  error = 0;
+  if (pos + 4 >= text.size()) {
+    error = kErrorNumberAtEnd;
+    return -1;
+  }
+  int64_t value = 0;
+  bool negative = false;
+  int32_t good = -1;
+  for (size_t i = pos; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == ' ' || c == '\\' || c == '{' || c == '}' || IsLineBreak(c)) break;
+    if (i == pos && (c == '-' || c == '+')) {
+      negative = c == '-';
+      continue;
+    }
+    if (!IsDigit(c) || value * 10 + (c - '0') > INT32_MAX) {
+      error = kErrorBadNumber;
+      break;
+    }
+    value = value * 10 + (c - '0');
+    good = static_cast<int32_t>(negative ? -value : value);
+  }
+  if (good == -1 && error == 0 && negative) error = kErrorBadNumber;  // a sign alone
+  return good;
+}
+
+// The position of the next character from `pos` on that is not CR or LF, or npos.
+size_t SkipLineBreaks(std::string_view text, size_t pos) {
+  while (pos < text.size() && IsLineBreak(text[pos])) ++pos;
+  return pos < text.size() ? pos : std::string_view::npos;
+}
+
+// Reads the marker whose "/" is at `pos`; false when the text there is no marker.
+bool ReadMarker(std::string_view text, size_t pos, RtfTemplate::Event& marker) {
+  size_t p = SkipLineBreaks(text, pos + 1);
+  MarkKind kind;
+  if (p == std::string_view::npos || !MarkKindOf(text[p], kind)) return false;
+  int32_t field = 0;
+  for (int digits = 0;; ++digits) {
+    p = SkipLineBreaks(text, p + 1);
+    if (p == std::string_view::npos) return false;
+    char c = text[p];
+    if (c == '/' && digits > 0) break;
+    if (!IsDigit(c) || digits == 3) return false;
+    field = field * 10 + (c - '0');
+  }
+  marker.type = RtfTemplate::Event::kMarker;
+  marker.kind = kind;
+  marker.errorCode = 0;
+  marker.value = field;
+  marker.begin = pos;
+  marker.end = p + 1;
+  return true;
+}
+
+uint64_t Load8(const char* p) {
+  uint64_t v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+// The high bit of every byte of v that is zero (and possibly of bytes above a zero byte).
+constexpr uint64_t ZeroBytes(uint64_t v) {
+  constexpr uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr uint64_t kHighs = 0x8080808080808080ULL;
+  return (v - kOnes) & ~v & kHighs;
+}
+
+constexpr uint64_t Repeat(char c) {
+  return 0x0101010101010101ULL * static_cast<unsigned char>(c);
+}
+
+// The first position from `i` on, below `stop`, that may start "\fs" or is "/"; `stop` when
+// there is none. Eight characters are tested at a time, as both are rare in a template.
+size_t NextCandidate(std::string_view text, size_t i, size_t stop) {
+  const char* d = text.data();
+  if constexpr (std::endian::native == std::endian::little) {
+    while (i + 8 <= stop && i + 10 <= text.size()) {
+      const uint64_t x = Load8(d + i);
+      const uint64_t m = (ZeroBytes(x ^ Repeat('\\')) & ZeroBytes(Load8(d + i + 1) ^ Repeat('f')) &
+                          ZeroBytes(Load8(d + i + 2) ^ Repeat('s'))) |
+                         ZeroBytes(x ^ Repeat('/'));
+      if (m != 0) return i + static_cast<size_t>(std::countr_zero(m) >> 3);
+      i += 8;
+    }
+  }
+  for (; i < stop; ++i)
+    if (d[i] == '/' || d[i] == '\\') return i;
+  return stop;
+}
+
+std::string_view::size_type FindUpper(std::string_view text, std::string_view upperWord) {
+  for (size_t i = 0; i + upperWord.size() <= text.size(); ++i) {
+    size_t k = 0;
+    for (; k < upperWord.size(); ++k) {
+      char c = text[i + k];
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+      if (c != upperWord[k]) break;
+    }
+    if (k == upperWord.size()) return i;
+  }
+  return std::string_view::npos;
+}
+
+}  // namespace
+
+bool MarkKindOf(char mark, MarkKind& kind) {
+  switch (mark) {
+    case '*':
+      kind = MarkKind::kFitted;
+      return true;
+    case '<':
+      kind = MarkKind::kFittedAngle;
+      return true;
+    case '#':
+    case '+':
+      kind = MarkKind::kText;
+      return true;
+    case '$':
+      kind = MarkKind::kAmount;
+      return true;
+    case '%':
+      kind = MarkKind::kAmountPlain;
+      return true;
+    case '@':
+      kind = MarkKind::kAmountColumn;
+      return true;
+    case '&':
+      kind = MarkKind::kCheckBox;
+      return true;
+    case '^':
+      kind = MarkKind::kLongDate;
+      return true;
+    default:
+      return false;
+  }
+}
+
+int32_t GetNumFromText(std::string_view text, size_t pos) {
+  int16_t error = 0;
+  int32_t value = ReadNumber(text, pos, error);
+  if (error != 0) ShowError(error);
+  return value;
+}
+
+std::string FindSymbolFont(std::string_view text) {
+  if (text.find("Wingdings") == std::string_view::npos) return {};
+  size_t table = text.find("fonttbl");
+  size_t i = table == std::string_view::npos ? 0 : table + 7;
+  for (; i + 3 < text.size(); ++i) {
+    if (text[i] != '\\' || text[i + 1] != 'f' || !IsDigit(text[i + 2])) continue;
+    size_t digitsEnd = i + 2;
+    while (digitsEnd < text.size() && digitsEnd < i + 5 && IsDigit(text[digitsEnd])) ++digitsEnd;
+    std::string_view entry = text.substr(digitsEnd, 100);
+    size_t semicolon = entry.find(';');
+    if (semicolon != std::string_view::npos) entry = entry.substr(0, semicolon + 1);
+    if (FindUpper(entry, "WINGDINGS") != std::string_view::npos)
+      return "\\f" + std::string(text.substr(i + 2, digitsEnd - i - 2)) + " ";
+    i = digitsEnd - 1;
+  }
+  return {};
+}
+
+RtfTemplate::RtfTemplate(std::string text) : text_(std::move(text)) {
+  symbolFont_ = FindSymbolFont(text_);
+  const std::string_view t = text_;
+  const size_t length = t.size();
+  // Positions are examined while fewer than the last four characters are reached.
+  const size_t stop = length > 4 ? length - 4 : 0;
+  size_t i = 0;
+  while (i < stop) {
+    // Only "/" and "\fs" matter: jump to the next that may be either.
+    i = NextCandidate(t, i, stop);
+    if (i >= stop) break;
+    if (t[i] == '\\') {
+      // "\fs" and a digit with at least three characters after the digit.
+      if (t[i + 1] == 'f' && t[i + 2] == 's' && IsDigit(t[i + 3]) && i + 7 <= length) {
+        Event size{};
+        size.type = Event::kFontSize;
+        size.begin = i;
+        size.value = ReadNumber(t, i + 3, size.errorCode);
+        events_.push_back(size);
+      }
+      ++i;
+      continue;
+    }
+    Event marker{};
+    if (ReadMarker(t, i, marker)) {
+      events_.push_back(marker);
+      ++markerCount_;
+      i = marker.end;  // what replaces the marker is not scanned
+    } else {
+      ++i;
+    }
+  }
+}
+
+}  // namespace tessaly
