@@ -1,0 +1,79 @@
+#include "entry/choose_county_dialog.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "calc/code_lists.h"
+
+namespace tessaly {
+
+namespace {
+// The state of the petition's district, as typed on Form 101 page 1.
+constexpr int kPetitionPage = 0;
+constexpr int kDistrictState = 1;
+
+QComboBox* ListBox(const char* name, const std::vector<std::string>& lines, QWidget* parent) {
+  auto* box = new QComboBox(parent);
+  box->setObjectName(name);
+  box->setMinimumWidth(360);
+  for (const auto& line : lines) box->addItem(QString::fromStdString(line));
+  return box;
+}
+
+int CodeOf(const QComboBox* box) {
+  return CodeOfLine(box->currentText().toStdString()).value_or(0);
+}
+}  // namespace
+
+TfrmChooseCounty::TfrmChooseCounty(const TAnswer& store, QWidget* parent) : QDialog(parent) {
+  setObjectName("frmChooseCounty");
+  setWindowTitle("Multiple Page Dialog");
+  const CodeLists lists = CodeListsForState(store.Get(kPetitionPage, 0, kDistrictState));
+
+  grpCounty = new QGroupBox("Choose County", this);
+  ComboBox1 = ListBox("ComboBox1", lists.counties, grpCounty);
+  (new QVBoxLayout(grpCounty))->addWidget(ComboBox1);
+
+  grpOffice = new QGroupBox("Choose Office", this);
+  ComboBox2 = ListBox("ComboBox2", lists.offices, grpOffice);
+  if (lists.offices.empty()) {
+    ComboBox2->setEditable(true);  // no list for this state: the office code is typed
+    ComboBox2->setToolTip("Type the court's office code");
+  }
+  (new QVBoxLayout(grpOffice))->addWidget(ComboBox2);
+
+  cbtnOk = new QPushButton("Ok", this);
+  cbtnOk->setObjectName("cbtnOk");
+  cbtnOk->setDefault(true);
+  cbtnCancel = new QPushButton("Cancel", this);
+  cbtnCancel->setObjectName("cbtnCancel");
+  connect(cbtnOk, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cbtnCancel, &QPushButton::clicked, this, &QDialog::reject);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(cbtnOk);
+  buttons->addWidget(cbtnCancel);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(grpCounty);
+  layout->addWidget(grpOffice);
+  layout->addLayout(buttons);
+}
+
+CaseUploadCodes TfrmChooseCounty::Codes() const {
+  CaseUploadCodes codes;
+  codes.county = CodeOf(ComboBox1);
+  codes.office = CodeOf(ComboBox2);
+  return codes;
+}
+
+std::optional<CaseUploadCodes> ChooseCounty(QWidget* parent, const TAnswer& store) {
+  TfrmChooseCounty dialog(store, parent);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Codes();
+}
+
+}  // namespace tessaly

@@ -1,0 +1,53 @@
+#include "entry/district_multiplier_dialog.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "calc/district_multipliers.h"
+
+namespace tessaly {
+
+TfrmDistrictMultiplier::TfrmDistrictMultiplier(const TAnswer& store, QWidget* parent)
+    : QDialog(parent) {
+  setObjectName("frmDistrictMultiplier");
+  setWindowTitle("Multiple Page Dialog");
+  Label1 = new QLabel(
+      "Select the appropriate district multiplier to be applied to this debtor's file.", this);
+  Label1->setWordWrap(true);
+  cbxDistrict = new QComboBox(this);
+  cbxDistrict->setObjectName("cbxDistrict");
+  cbxDistrict->setMinimumWidth(420);
+  for (const std::string& line : DistrictMultiplierChoices())
+    cbxDistrict->addItem(QString::fromStdString(line));
+  if (store.DistrictMultiplierIdx >= 0 && store.DistrictMultiplierIdx < cbxDistrict->count())
+    cbxDistrict->setCurrentIndex(store.DistrictMultiplierIdx);
+
+  cbtnOk = new QPushButton("Ok", this);
+  cbtnOk->setObjectName("cbtnOk");
+  cbtnOk->setDefault(true);
+  cbtnCancel = new QPushButton("Cancel", this);
+  cbtnCancel->setObjectName("cbtnCancel");
+  connect(cbtnOk, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cbtnCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(cbtnOk);
+  buttons->addWidget(cbtnCancel);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(Label1);
+  layout->addWidget(cbxDistrict);
+  layout->addLayout(buttons);
+}
+
+bool ChooseDistrictMultiplier(QWidget* parent, TAnswer& store) {
+  TfrmDistrictMultiplier dialog(store, parent);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  PickDistrictMultiplier(store, dialog.cbxDistrict->currentIndex());
+  return dialog.cbxDistrict->currentIndex() >= 0;
+}
+
+}  // namespace tessaly
