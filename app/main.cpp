@@ -1,0 +1,32 @@
+// The desktop program: the main window, or a screenshot of it (--screenshot FILE.png).
+#include <QApplication>
+#include <cstdlib>
+#include <iostream>
+
+#include "entry/gui_startup.h"
+#include "entry/main_window.h"
+
+int main(int argc, char** argv) {
+  const bool screenshot = tessaly::WantsScreenshot(argc, argv);
+  if (screenshot) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("Tessaly");
+  QApplication::setOrganizationName("Orvane");
+
+  if (screenshot) {
+    QString error;
+    const auto request = tessaly::ParseScreenshotArgs(app.arguments().mid(1), error);
+    if (!request) {
+      std::cerr << "tessaly: " << error.toStdString() << "\n"
+                << "usage: tessaly --screenshot FILE.png [--page TAG] [--case FILE.tsy] "
+                   "[--size WxH]\n";
+      return 2;
+    }
+    return tessaly::TakeScreenshot(*request);
+  }
+
+  tessaly::InstallGuiServices(tessaly::ResolveAppFolders());
+  tessaly::TfrmMain window;
+  window.show();
+  return app.exec();
+}
