@@ -534,71 +534,6 @@ void TfrmMain::NotAvailable(const QString& command) {
 }
 
 // Commands that other parts of the program provide; each says so until then.
-// File commands connect here.
-void TfrmMain::NewClick() {
-  NotAvailable("New");
-}
-void TfrmMain::OpenClick() {
-  NotAvailable("Open");
-}
-void TfrmMain::SaveFile() {
-  NotAvailable("Save");
-}
-void TfrmMain::SaveAsClick() {
-  NotAvailable("Save As");
-}
-void TfrmMain::CloseClick() {
-  NotAvailable("Close");
-}
-void TfrmMain::ReOpenClick(int) {
-  NotAvailable("Reopen");
-}
-// Continuation page commands connect here.
-void TfrmMain::NewForm(int) {
-  NotAvailable("Adding a continuation page");
-}
-void TfrmMain::ContinuationDlg(int) {
-  NotAvailable("Choosing a continuation page");
-}
-void TfrmMain::DeleteForm(int) {
-  NotAvailable("Deleting a continuation page");
-}
-// Editing connects here.
-void TfrmMain::CalcOnExit(QWidget*) {}
-void TfrmMain::ScrollOnEnter(QWidget*) {}
-void TfrmMain::EditKeyUp(QWidget*, QKeyEvent*) {}
-void TfrmMain::SetOverride(QWidget*) {}
-void TfrmMain::OverrideClick(QWidget*) {
-  NotAvailable("Override");
-}
-void TfrmMain::CancelOverrideClick(QWidget*) {
-  NotAvailable("Cancel Override");
-}
-void TfrmMain::Inserttoday() {
-  NotAvailable("Insert Today");
-}
-// Printing and the court files connect here.
-void TfrmMain::SendToWordProcessor() {
-  NotAvailable("Printing");
-}
-void TfrmMain::CreditorMatrixClick() {
-  NotAvailable("The creditor matrix");
-}
-void TfrmMain::CaseUploadClick() {
-  NotAvailable("The case upload file");
-}
-void TfrmMain::ForceWordClick() {
-  NotAvailable("Force Word");
-}
-void TfrmMain::ForceWordPadClick() {
-  NotAvailable("Force WordPad");
-}
-void TfrmMain::FindWordClick() {
-  NotAvailable("Find Word");
-}
-void TfrmMain::ShrinkFontAmountOnClick() {
-  NotAvailable("Shrink Font Amount");
-}
 // Creditor, property and exemption commands connect here.
 void TfrmMain::CopyCreditorOnClick() {
   NotAvailable("Copy Creditor");
@@ -626,9 +561,6 @@ void TfrmMain::ExemptionsClick() {
 }
 void TfrmMain::SelectExemptionFileClick() {
   NotAvailable("Selecting the exemption file");
-}
-void TfrmMain::SelectDistrictMultiplierClick() {
-  NotAvailable("The district multiplier");
 }
 
 void TfrmMain::MinimizeClick() {
