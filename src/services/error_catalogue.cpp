@@ -59,6 +59,10 @@ constexpr CatalogueEntry kCatalogue[] = {
     {1112, Kind::kDetail,
      "1112-Tessaly could not read a means test data file. The figure it should supply counts as "
      "0 until the file is fixed: "},
+    // Added here: the case-upload file could not be written.
+    {1113, Kind::kDetail,
+     "1113-Tessaly could not write the case upload file. Check that the folder exists, that you "
+     "may write to it and that the disk is not full, then try again: "},
     {1126, Kind::kDetail, "1126-Error in Delete Form routine - "},
     {1129, Kind::kFixed, "1129-Bad Tag. Please call Orvane Software about this error. "},
     {1150, Kind::kFixed, "1150-Bad tag entering DeleteForm in Main."},
