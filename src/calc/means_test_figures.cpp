@@ -132,25 +132,8 @@ Standards ParseStandards(const std::filesystem::path& file, const FileLines* lin
 
 // The standards in force, parsed again only when the file's lines change.
 std::shared_ptr<const Standards> CurrentStandards() {
-  static std::mutex m;
-  static std::shared_ptr<const FileLines> lastLines;
-  static std::filesystem::path lastFile;
-  static bool lastExists = false;
-  static std::shared_ptr<const Standards> parsed;
-
-  const auto file = MeansTestFolder() / kStandardsFile;
-  std::error_code ec;
-  const bool exists = std::filesystem::exists(file, ec);
-  auto lines = exists ? CachedFileLines(file) : nullptr;
-
-  std::lock_guard lock(m);
-  if (parsed && lines == lastLines && file == lastFile && exists == lastExists) return parsed;
-  lastLines = lines;
-  lastFile = file;
-  lastExists = exists;
-  parsed = std::make_shared<const Standards>(exists ? ParseStandards(file, lines.get())
-                                                    : BuiltInStandards());
-  return parsed;
+  static ParsedDataFile<Standards> standards(ParseStandards, BuiltInStandards);
+  return standards.Current(MeansTestFolder() / kStandardsFile);
 }
 
 // The numbers of a figure; on a problem, reported once here, all of them 0.

@@ -137,37 +137,22 @@ Rules BuiltInRules() {
   return r;
 }
 
-std::shared_ptr<const Rules> CurrentRules() {
-  static std::mutex m;
-  static std::shared_ptr<const FileLines> lastLines;
-  static std::filesystem::path lastFile;
-  static bool lastExists = false;
-  static std::shared_ptr<const Rules> parsed;
-
-  const auto file = MeansTestFolder() / kTransportationFile;
-  std::error_code ec;
-  const bool exists = std::filesystem::exists(file, ec);
-  auto lines = exists ? CachedFileLines(file) : nullptr;
-
-  std::lock_guard lock(m);
-  if (parsed && lines == lastLines && file == lastFile && exists == lastExists) return parsed;
-  lastLines = lines;
-  lastFile = file;
-  lastExists = exists;
-  if (!exists) {
-    static const auto builtIn = std::make_shared<const Rules>(BuiltInRules());
-    parsed = builtIn;
-    return parsed;
-  }
-  auto rules = std::make_shared<Rules>();
-  rules->file = file;
-  rules->badLine = 0;
+// The rules of the file; a file that cannot be read, or a bad line, is remembered and
+// reported when the rules are used.
+Rules ParseRulesFile(const std::filesystem::path& file, const FileLines* lines) {
+  Rules rules;
+  rules.file = file;
+  rules.badLine = 0;
   if (lines) {
     int bad = 0;
-    rules->badLine = ParseTransportationRules(*lines, rules->rules, bad) ? -1 : bad;
+    rules.badLine = ParseTransportationRules(*lines, rules.rules, bad) ? -1 : bad;
   }
-  parsed = rules;
-  return parsed;
+  return rules;
+}
+
+std::shared_ptr<const Rules> CurrentRules() {
+  static ParsedDataFile<Rules> rules(ParseRulesFile, BuiltInRules);
+  return rules.Current(MeansTestFolder() / kTransportationFile);
 }
 
 bool Contains(const std::vector<std::string>& list, std::string_view item) {

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "calc/code_lists.h"
+#include "entry/dialog_buttons.h"
 
 namespace tessaly {
 
@@ -45,17 +46,7 @@ TfrmChooseCounty::TfrmChooseCounty(const TAnswer& store, QWidget* parent) : QDia
   }
   (new QVBoxLayout(grpOffice))->addWidget(ComboBox2);
 
-  cbtnOk = new QPushButton("Ok", this);
-  cbtnOk->setObjectName("cbtnOk");
-  cbtnOk->setDefault(true);
-  cbtnCancel = new QPushButton("Cancel", this);
-  cbtnCancel->setObjectName("cbtnCancel");
-  connect(cbtnOk, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cbtnCancel, &QPushButton::clicked, this, &QDialog::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(cbtnOk);
-  buttons->addWidget(cbtnCancel);
+  QHBoxLayout* buttons = OkCancelRow(this, cbtnOk, cbtnCancel);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(grpCounty);

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "calc/district_multipliers.h"
+#include "entry/dialog_buttons.h"
 
 namespace tessaly {
 
@@ -25,18 +26,7 @@ TfrmDistrictMultiplier::TfrmDistrictMultiplier(const TAnswer& store, QWidget* pa
   if (store.DistrictMultiplierIdx >= 0 && store.DistrictMultiplierIdx < cbxDistrict->count())
     cbxDistrict->setCurrentIndex(store.DistrictMultiplierIdx);
 
-  cbtnOk = new QPushButton("Ok", this);
-  cbtnOk->setObjectName("cbtnOk");
-  cbtnOk->setDefault(true);
-  cbtnCancel = new QPushButton("Cancel", this);
-  cbtnCancel->setObjectName("cbtnCancel");
-  connect(cbtnOk, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cbtnCancel, &QPushButton::clicked, this, &QDialog::reject);
-
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(cbtnOk);
-  buttons->addWidget(cbtnCancel);
+  QHBoxLayout* buttons = OkCancelRow(this, cbtnOk, cbtnCancel);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Label1);
   layout->addWidget(cbxDistrict);
