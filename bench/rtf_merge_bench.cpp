@@ -13,6 +13,8 @@
 #include "output/field_params.h"
 #include "output/rtf_merge.h"
 #include "output/rtf_template.h"
+#include "output/template_generator.h"
+#include "screens/screen_model.h"
 #include "services/show_error.h"
 
 namespace {
@@ -160,5 +162,76 @@ void BM_PrintMergeScanned(benchmark::State& state) {
   state.SetLabel(std::to_string(run.pages.size()) + " pages");
 }
 BENCHMARK(BM_PrintMergeScanned)->Unit(benchmark::kMicrosecond);
+
+// Form 101 with the templates generated from the installation's screen files: every bound
+// field of its eight pages answered, merged into one document, beside the floor of
+// concatenating the same template bytes.
+struct GeneratedRun {
+  std::unique_ptr<TAnswer> answers = std::make_unique<TAnswer>();
+  std::map<int, RtfTemplate> templates;
+  std::map<int, FieldParams> params;
+  size_t bytes = 0;
+};
+
+const GeneratedRun& Form101Run() {
+  static const GeneratedRun run = [] {
+    GeneratedRun r;
+    for (int t = 0; t <= 7; ++t) {
+      const auto loaded =
+          LoadScreenFile(std::string(TESSALY_SOURCE_DATA_DIR) + "/PSF/" + ScreenFileName(t));
+      if (!loaded.screen) continue;
+      const PageTemplate page = GeneratePageTemplate(*loaded.screen);
+      r.bytes += page.rtf.size();
+      r.templates.emplace(t, RtfTemplate(page.rtf));
+      r.params.emplace(t, ParseFieldParams(page.dat).value_or(FieldParams{}));
+      for (const ScreenControl* c : loaded.screen->BoundControls()) {
+        const bool tick = c->kind == ControlKind::kCheck || c->kind == ControlKind::kRadio ||
+                          c->kind == ControlKind::kEstimate;
+        const bool amount = c->kind == ControlKind::kEdit && c->editKind != kEditText;
+        r.answers->Set(t, 0, c->field,
+                       tick     ? "X"
+                       : amount ? "12,345.67"
+                                : "Whitfield & Partners Bankruptcy Law");
+      }
+    }
+    return r;
+  }();
+  return run;
+}
+
+void BM_Form101GeneratedFloor(benchmark::State& state) {
+  const GeneratedRun& run = Form101Run();
+  for (auto _ : state) {
+    std::string document;
+    for (const auto& [t, page] : run.templates) document += page.Text();
+    benchmark::DoNotOptimize(document.data());
+  }
+  state.SetBytesProcessed(state.iterations() * run.bytes);
+  state.SetLabel(std::to_string(run.templates.size()) + " pages");
+}
+BENCHMARK(BM_Form101GeneratedFloor)->Unit(benchmark::kMicrosecond);
+
+void BM_Form101GeneratedMerge(benchmark::State& state) {
+  const ScopedErrorReporter quiet([](const ErrorReport&) {});
+  const GeneratedRun& run = Form101Run();
+  for (auto _ : state) {
+    std::string document;
+    int32_t fontSize = 0;
+    bool first = true;
+    for (const auto& [t, page] : run.templates) {
+      std::string merged = MergePage(*run.answers, t, 0, page, run.params.at(t), fontSize);
+      if (first) {
+        document = std::move(merged);
+        first = false;
+      } else {
+        JoinPage(document, merged);
+      }
+    }
+    benchmark::DoNotOptimize(document.data());
+  }
+  state.SetBytesProcessed(state.iterations() * run.bytes);
+  state.SetLabel(std::to_string(run.templates.size()) + " pages");
+}
+BENCHMARK(BM_Form101GeneratedMerge)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

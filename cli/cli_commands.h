@@ -39,6 +39,8 @@ int RunCheckForms(const Context&, const Args&);
 // Output files.
 int RunMatrix(const Context&, const Args&);
 int RunUpload(const Context&, const Args&);
+// Printing.
+int RunPrint(const Context&, const Args&);
 
 // Prints a usage error for one command and returns 1.
 int UsageError(const Command& command);

@@ -20,6 +20,8 @@ const std::vector<Command>& Commands() {
       {"matrix", "IN.tsy OUT.txt", "write the creditor matrix text file of a case", RunMatrix},
       {"upload", "IN.tsy OUT.txt [--county N] [--office N]",
        "write the case-upload file (county FIPS code, office code; default 0)", RunUpload},
+      {"print", "IN.tsy OUT.rtf [--forms all|default|KEY,KEY...] [--pdf OUT.pdf]",
+       "recalculate and print the forms (KEY: 101, 106D, Matrix, ...) as RTF, and PDF", RunPrint},
   };
   return commands;
 }

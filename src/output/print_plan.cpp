@@ -1,0 +1,272 @@
+#include "output/print_plan.h"
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+
+#include "calc/conversions.h"
+#include "output/creditor_matrix.h"
+#include "output/rtf_document.h"
+#include "services/show_error.h"
+
+namespace tessaly {
+
+namespace {
+
+enum class StepKind {
+  kPage,           // continuation 0 of the type
+  kContinuations,  // continuations 1 .. PgCt of the type
+  kForm101Last,    // type 6 when answer 6 of type 6 holds text, else type 7
+  kForm423,        // Debtor 1's page, and Debtor 2's when Debtor 2 has a last name
+  kMatrix,         // continuations 0 .. PgCt - 1 of the matrix pages
+};
+
+struct Step {
+  StepKind kind;
+  int type;
+};
+
+struct BoxRow {
+  PrintBox box;
+  std::vector<Step> steps;
+};
+
+Step P(int type) {
+  return {StepKind::kPage, type};
+}
+Step C(int type) {
+  return {StepKind::kContinuations, type};
+}
+
+std::vector<Step> Range(int first, int last) {
+  std::vector<Step> steps;
+  for (int t = first; t <= last; ++t) steps.push_back(P(t));
+  return steps;
+}
+
+const std::vector<BoxRow>& Rows() {
+  static const std::vector<BoxRow> rows = {
+      {{"101", "101-Voluntary Petition for Individuals Filing for Bankruptcy"},
+       {P(0), P(1), P(2), P(3), P(4), P(5), {StepKind::kForm101Last, 6}}},
+      {{"101A", "101A-Initial Statement About an Eviction Judgment Against You"}, {P(8)}},
+      {{"101B", "101B-Statement About Payment of an Eviction Judgment Against You"}, {P(9)}},
+      {{"103A", "103A-Application to Pay the Filing Fee in Installments"}, Range(10, 11)},
+      {{"103B", "103B-Application to Have the Chapter 7 Filing Fee Waived"}, Range(12, 15)},
+      {{"106AB", "106A/B-Schedule A/B: Property"}, Range(16, 25)},
+      {{"106C", "106C-Schedule C: The Property You Claim As Exempt"}, {P(26), C(27)}},
+      {{"106D", "106D-Schedule D: Creditors Who Have Claims Secured by Property"},
+       {P(28), C(29), C(30)}},
+      {{"106EF", "106E/F-Schedule E/F: Creditors Who Have Unsecured Claims"},
+       {P(31), C(32), P(33), C(34), C(35), P(36)}},
+      {{"106G", "106G-Schedule G: Executory Contracts and Unexpired Leases"}, {P(37), C(38)}},
+      {{"106H", "106H-Schedule H: Your Codebtors"}, {P(39), C(40)}},
+      {{"106I", "106I-Schedule I: Your Income"}, Range(41, 42)},
+      {{"106J", "106J-Schedule J: Your Expenses"}, Range(43, 45)},
+      {{"106J2", "106J-2Schedule J-2: Expenses for Separate Household of Debtor 2"}, Range(46, 48)},
+      {{"106Sum",
+        "106Sum-Summary of Your Assets and Liabilities and Certain Statistical Information"},
+       Range(49, 50)},
+      {{"106Dec", "106Dec-Declaration About an Individual Debtor\xE2\x80\x99s Schedules"}, {P(51)}},
+      {{"107", "107-Statement of Financial Affairs for Individuals Filing for Bankruptcy"},
+       Range(52, 63)},
+      {{"108", "108-Statement of Intentions for Individuals Filing Under Chapter 7"},
+       Range(64, 65)},
+      {{"113", "113-Chapter 13 Plan"},
+       {P(97), P(98), C(106), P(99), C(107), C(108), P(100), C(109), C(110), P(101), C(111), P(102),
+        C(112), C(113), P(103), C(114), P(104), P(105)}},
+      {{"121", "121-Statement About Your Social Security Numbers"}, {P(66)}},
+      {{"122A1", "122A-1-Chapter 7 Statement of Your Current Monthly Income"}, Range(67, 68)},
+      {{"122A1Supp",
+        "122A-1Supp-Statement of Exemption from Presumption of Abuse Under \xC2\xA7 707(b)(2)"},
+       {P(69)}},
+      {{"122A2", "122A-2-Chapter 7 Means Test Calculation"}, Range(70, 78)},
+      {{"122C1",
+        "122C-1-Chapter 13 Statement of Your Current Monthly Income and Calculation of "
+        "Commitment Period"},
+       Range(79, 81)},
+      {{"122C2", "122C-2-Chapter 13 Calculation of Your Disposable Income"}, Range(82, 89)},
+      {{"423", "423-Certification About a Financial Management Course"},
+       {{StepKind::kForm423, kForm423PageType}}},
+      {{"2030", "2030-Attorney Compensation Disclosure"}, Range(95, 96)},
+      {{"Matrix", "Creditor's Matrix"}, {{StepKind::kMatrix, kCreditorMatrixPageType}}},
+  };
+  return rows;
+}
+
+bool NotZero(const TAnswer& s, int type, int field) {
+  return Str2Float_2(s.Get(type, 0, field)) != 0;
+}
+bool IsX(const TAnswer& s, int type, int field) {
+  return s.Get(type, 0, field) == "X";
+}
+bool HasText(const TAnswer& s, int type, int field) {
+  return !s.Get(type, 0, field).empty();
+}
+
+std::string Upper(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return out;
+}
+
+// The upper-cased names of the files in the folder.
+std::set<std::string> FileNames(const std::filesystem::path& folder) {
+  std::set<std::string> names;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+    names.insert(Upper(entry.path().filename().string()));
+  return names;
+}
+
+}  // namespace
+
+const std::vector<PrintBox>& PrintBoxes() {
+  static const std::vector<PrintBox> boxes = [] {
+    std::vector<PrintBox> b;
+    for (const auto& row : Rows()) b.push_back(row.box);
+    return b;
+  }();
+  return boxes;
+}
+
+int FindPrintBox(std::string_view key) {
+  const auto& boxes = PrintBoxes();
+  for (size_t i = 0; i < boxes.size(); ++i)
+    if (Upper(boxes[i].key) == Upper(key)) return static_cast<int>(i);
+  return -1;
+}
+
+std::vector<bool> InitialTicks(const TAnswer& s) {
+  std::vector<bool> t;
+  for (const auto& row : Rows()) {
+    const std::string_view k = row.box.key;
+    bool on = false;
+    if (k == "101" || k == "106G" || k == "106H" || k == "106I" || k == "106J" || k == "106Sum" ||
+        k == "106Dec" || k == "107" || k == "423" || k == "2030")
+      on = true;
+    else if (k == "106AB" || k == "106C")
+      on = NotZero(s, 49, 12);
+    else if (k == "106D")
+      on = NotZero(s, 49, 13);
+    else if (k == "106EF")
+      on = NotZero(s, 49, 14) || NotZero(s, 49, 15);
+    else if (k == "106J2")
+      on = IsX(s, 43, 16);
+    else if (k == "108")
+      on = HasText(s, 64, 10) || HasText(s, 65, 4);
+    else if (k == "113")
+      on = NotZero(s, kForm113ExhibitPageType, 10);
+    else if (k == "122A1")
+      on = IsX(s, 0, 3);
+    else if (k == "122A1Supp")
+      on = IsX(s, 69, 10) || IsX(s, 69, 11);
+    else if (k == "122A2")
+      on = IsX(s, 68, 27);
+    else if (k == "122C1")
+      on = IsX(s, 0, 6);
+    else if (k == "122C2")
+      on = IsX(s, 81, 8);
+    t.push_back(on);
+  }
+  return t;
+}
+
+std::vector<int> PageTypesOfBox(int box) {
+  std::vector<int> types;
+  for (const Step& step : Rows().at(box).steps) {
+    types.push_back(step.type);
+    if (step.kind == StepKind::kForm101Last) types.push_back(7);
+  }
+  return types;
+}
+
+std::vector<PageRef> PrintPages(const TAnswer& s, const std::vector<bool>& ticked) {
+  std::vector<PageRef> pages;
+  const auto& rows = Rows();
+  for (size_t i = 0; i < rows.size() && i < ticked.size(); ++i) {
+    if (!ticked[i]) continue;
+    for (const Step& step : rows[i].steps) {
+      switch (step.kind) {
+        case StepKind::kPage:
+          pages.push_back({step.type, 0});
+          break;
+        case StepKind::kContinuations:
+          for (int c = 1; c <= std::min(s.PgCt(step.type), kMaxContinuation); ++c)
+            pages.push_back({step.type, c});
+          break;
+        case StepKind::kForm101Last:
+          pages.push_back({HasText(s, 6, 6) ? 6 : 7, 0});
+          break;
+        case StepKind::kForm423:
+          pages.push_back({step.type, 0});
+          if (HasText(s, 0, 28)) pages.push_back({step.type, 1});
+          break;
+        case StepKind::kMatrix:
+          for (int c = 0; c < std::min(s.PgCt(step.type), kContinuations); ++c)
+            pages.push_back({step.type, c});
+          break;
+      }
+    }
+  }
+  return pages;
+}
+
+PrintPlan::PrintPlan(const TAnswer& store, const std::filesystem::path& templateFolder) {
+  const std::set<std::string> files = FileNames(templateFolder);
+  ticked_ = InitialTicks(store);
+  for (size_t i = 0; i < ticked_.size(); ++i) {
+    bool all = true;
+    for (int type : PageTypesOfBox(static_cast<int>(i)))
+      all = all && files.count("PAGE" + std::to_string(type) + ".RTF") > 0;
+    available_.push_back(all);
+    if (!all) ticked_[i] = false;
+  }
+}
+
+bool PrintPlan::SetTicked(size_t i, bool ticked) {
+  if (ticked && !available_.at(i)) return false;
+  ticked_.at(i) = ticked;
+  return true;
+}
+
+void PrintPlan::ClearAll() {
+  std::fill(ticked_.begin(), ticked_.end(), false);
+}
+
+void PrintPlan::CheckAll() {
+  ticked_ = available_;
+}
+
+bool PrintPlan::AnyTicked() const {
+  return std::find(ticked_.begin(), ticked_.end(), true) != ticked_.end();
+}
+
+PrintResult PrintSend(TAnswer& store, const std::vector<bool>& ticked,
+                      const std::filesystem::path& templateFolder,
+                      const std::filesystem::path& paramFolder, int32_t fontSize) {
+  PrintResult result;
+  result.fontSize = fontSize;
+  FillMatrixPages(store);
+  if (std::find(ticked.begin(), ticked.end(), true) == ticked.end()) return result;
+  const std::vector<PageRef> pages = PrintPages(store, ticked);
+  if (pages.empty()) {
+    result.status = PrintStatus::kNoPages;
+    return result;
+  }
+  RtfDocumentBuilder builder(store, templateFolder, paramFolder, fontSize);
+  if (!builder.StartDocument(pages.front().type)) {
+    ShowError(kErrPrintSend, "Page " + std::to_string(pages.front().type));
+    result.status = PrintStatus::kFirstPageFailed;
+    result.fontSize = builder.FontSize();
+    return result;
+  }
+  result.pages = 1;
+  for (size_t i = 1; i < pages.size(); ++i)
+    if (builder.AppendPage(pages[i].type, pages[i].cont)) ++result.pages;
+  result.status = PrintStatus::kPrinted;
+  result.fontSize = builder.FontSize();
+  result.document = builder.TakeDocument();
+  return result;
+}
+
+}  // namespace tessaly

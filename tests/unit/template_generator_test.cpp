@@ -1,0 +1,185 @@
+// The print templates generated from the installation's screen files keep every rule the
+// merge relies on, and mark every bound field exactly once.
+#include "output/template_generator.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "case/answer_store.h"
+#include "output/field_params.h"
+#include "output/rtf_merge.h"
+#include "output/rtf_page_builder.h"
+#include "output/rtf_template.h"
+#include "screens/screen_model.h"
+#include "support/error_recorder.h"
+#include "support/test_support.h"
+
+namespace tessaly {
+namespace {
+
+const std::filesystem::path kScreens = std::filesystem::path(TESSALY_SOURCE_DATA_DIR) / "PSF";
+
+// Nesting of RTF groups: the depth after the text, and whether it closed to 0 before the
+// end (more than one top-level group) or went below 0.
+struct Groups {
+  int depth = 0;
+  int topLevelGroups = 0;
+  bool negative = false;
+};
+Groups CountGroups(std::string_view rtf) {
+  Groups g;
+  for (size_t i = 0; i < rtf.size(); ++i) {
+    if (rtf[i] == '\\') {
+      ++i;  // an escaped character or the first letter of a control word
+    } else if (rtf[i] == '{') {
+      if (g.depth++ == 0) ++g.topLevelGroups;
+    } else if (rtf[i] == '}') {
+      if (--g.depth < 0) g.negative = true;
+    }
+  }
+  return g;
+}
+
+// The fields a printed page must mark: the screen's bound controls and the header's.
+std::set<int> BoundFields(const Screen& s) {
+  std::set<int> fields;
+  for (const ScreenControl* c : s.BoundControls()) fields.insert(c->field);
+  const int header = s.header == "caption" ? 9 : s.header == "debtor" ? 4 : 0;
+  for (int f = 0; f < header; ++f) fields.insert(f);
+  return fields;
+}
+
+void ExpectTemplateRules(const PageTemplate& t, const std::set<int>& bound,
+                         const std::string& name) {
+  SCOPED_TRACE(name);
+  const std::string& rtf = t.rtf;
+  // One group, closed at the very end (blanks and line breaks may follow).
+  const Groups g = CountGroups(rtf);
+  EXPECT_EQ(g.depth, 0);
+  EXPECT_FALSE(g.negative);
+  EXPECT_EQ(g.topLevelGroups, 1);
+  EXPECT_EQ(rtf.find_last_not_of(" \r\n"), rtf.rfind('}'));
+  EXPECT_EQ(rtf.rfind("{\\rtf1", 0), 0u);
+  // Font table: Arial is font 0, Wingdings the check-box font.
+  const size_t fonts = rtf.find("{\\fonttbl{\\f0");
+  ASSERT_NE(fonts, std::string::npos);
+  EXPECT_NE(rtf.find("Arial;", fonts), std::string::npos);
+  EXPECT_EQ(FindSymbolFont(rtf), "\\f1 ");
+  // The body begins 46 characters after the end of the first join mark; the page size,
+  // margins and a font size are set in the header, before any marker.
+  const size_t mark = rtf.find("\\'b7");
+  ASSERT_NE(mark, std::string::npos);
+  const size_t body = mark + 4 + kJoinMarkDistance - 1;
+  const std::string header = rtf.substr(0, body);
+  for (const char* word : {"\\paperw", "\\paperh", "\\margl", "\\margr", "\\margt", "\\margb"})
+    EXPECT_NE(header.find(word), std::string::npos) << word;
+  EXPECT_EQ(rtf.substr(body, 5), "\\pard");
+  const RtfTemplate parsed(rtf);
+  size_t firstMarker = rtf.size();
+  for (const auto& e : parsed.Events())
+    if (e.type == RtfTemplate::Event::kMarker) firstMarker = std::min(firstMarker, e.begin);
+  EXPECT_LT(header.find("\\fs"), firstMarker);
+  EXPECT_GE(firstMarker, body);
+  // The body ends in a paragraph, never in a table row.
+  const std::string end = rtf.substr(0, rtf.find_last_not_of(" \r\n}") + 1);
+  EXPECT_EQ(end.substr(end.size() - 4), "\\par");
+  const size_t lastRow = end.rfind("\\row");
+  if (lastRow != std::string::npos) EXPECT_GT(end.rfind("\\par"), lastRow);
+  // Every bound field is marked exactly once, and nothing else is.
+  std::map<int, int> marks;
+  for (const auto& e : parsed.Events())
+    if (e.type == RtfTemplate::Event::kMarker) ++marks[e.value];
+  std::set<int> marked;
+  for (const auto& [field, count] : marks) {
+    EXPECT_EQ(count, 1) << "field " << field;
+    marked.insert(field);
+  }
+  EXPECT_EQ(marked, bound);
+  EXPECT_EQ(std::set<int>(t.fields.begin(), t.fields.end()), bound);
+  // The parameter file reads back.
+  EXPECT_TRUE(ParseFieldParams(t.dat).has_value());
+}
+
+TEST(TemplateGenerator, EveryScreenGivesATemplateThatKeepsTheRules) {
+  int screens = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(kScreens)) {
+    const auto loaded = LoadScreenFile(entry.path().string());
+    ASSERT_TRUE(loaded.screen) << loaded.error;
+    const Screen& s = *loaded.screen;
+    const PageTemplate t = GeneratePageTemplate(s);
+    EXPECT_EQ(t.pageType, s.page);
+    ExpectTemplateRules(t, BoundFields(s), entry.path().filename().string());
+    // Fitted text prints at the width the screen gives it.
+    const auto params = ParseFieldParams(t.dat);
+    ASSERT_TRUE(params);
+    const RtfTemplate parsed(t.rtf);
+    for (const ScreenControl* c : s.BoundControls()) {
+      for (const auto& e : parsed.Events()) {
+        if (e.type == RtfTemplate::Event::kMarker && e.value == c->field &&
+            e.kind == MarkKind::kFitted && c->width > 0)
+          EXPECT_DOUBLE_EQ(FieldParam(*params, c->field), c->width) << "field " << c->field;
+      }
+    }
+    ++screens;
+  }
+  EXPECT_GT(screens, 0);
+}
+
+TEST(TemplateGenerator, MatrixPageMarksFourLinesOfEightCreditors) {
+  std::set<int> bound;
+  for (int j = 0; j < 8; ++j)
+    for (int line = 0; line < 4; ++line) bound.insert(6 * j + line);
+  const PageTemplate t = GenerateMatrixTemplate();
+  EXPECT_EQ(t.pageType, 94);
+  ExpectTemplateRules(t, bound, "matrix");
+}
+
+// Merged with answers that look like RTF, a generated page stays one well-formed group, and
+// joined behind another it gives its body exactly (the header cut at the join mark).
+TEST(TemplateGenerator, MergedAndJoinedPagesStayWellFormed) {
+  testing::ErrorRecorder rec;
+  const auto loaded = LoadScreenFile((kScreens / "page0.psf").string());
+  ASSERT_TRUE(loaded.screen);
+  const PageTemplate t = GeneratePageTemplate(*loaded.screen);
+  const auto params = ParseFieldParams(t.dat);
+  ASSERT_TRUE(params);
+  TAnswer store;
+  const std::vector<std::string> hostile = {"}{\\par", "A&B /*3/ Company", "\\page }}}",
+                                            "Garc\xC3\xAD"
+                                            "a"};
+  for (int f = 0; f < kFields; ++f) store.Set(0, 0, f, hostile[f % hostile.size()]);
+  int32_t size = 0;
+  std::string doc = MergePage(store, 0, 0, t.rtf, *params, size);
+  const std::string second = MergePage(store, 0, 0, t.rtf, *params, size);
+  EXPECT_EQ(CountGroups(doc).depth, 0);
+  EXPECT_EQ(CountGroups(doc).topLevelGroups, 1);
+  const size_t before = doc.size();
+  JoinPage(doc, second);
+  const Groups g = CountGroups(doc);
+  EXPECT_EQ(g.depth, 0);
+  EXPECT_EQ(g.topLevelGroups, 1);
+  EXPECT_FALSE(g.negative);
+  const size_t mark = second.find("\\'b7");
+  const std::string body = second.substr(mark + 4 + kJoinMarkDistance - 1, 40);
+  EXPECT_NE(doc.find("\\page " + body, before - 20), std::string::npos);
+  EXPECT_TRUE(rec.codes().empty());
+}
+
+TEST(TemplateGenerator, FolderRunWritesEveryPageAndReportsBadScreens) {
+  testing::TempDir dir;
+  std::filesystem::create_directories(dir / "PSF");
+  std::filesystem::copy_file(kScreens / "page1.psf", dir / "PSF" / "page1.psf");
+  testing::WriteBytes(dir / "PSF" / "page3.psf", "format: 1\npage: [\n");
+  const auto result = GenerateTemplates(dir / "PSF", dir.path());
+  EXPECT_EQ(result.written, 2);  // page 1 and the matrix page
+  ASSERT_EQ(result.problems.size(), 1u);
+  EXPECT_NE(result.problems[0].find("page3.psf"), std::string::npos);
+  for (const char* f : {"RTF/PAGE1.RTF", "DAT/PAGE1.DAT", "RTF/PAGE94.RTF", "DAT/PAGE94.DAT"})
+    EXPECT_TRUE(std::filesystem::exists(dir / f)) << f;
+  EXPECT_FALSE(std::filesystem::exists(dir / "RTF/PAGE3.RTF"));
+}
+
+}  // namespace
+}  // namespace tessaly
