@@ -521,14 +521,6 @@ void TfrmMain::PopMainPopup() {
   MenuItem("popCopyLine")->setVisible(edit);
 }
 
-void TfrmMain::CopyOnClick() {
-  if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget())) edit->copy();
-}
-
-void TfrmMain::PasteOnClick() {
-  if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget())) edit->paste();
-}
-
 void TfrmMain::NotAvailable(const QString& command) {
   statusBar()->showMessage(command + " is not available in this version.", 5000);
 }

@@ -213,7 +213,17 @@ class TfrmMain : public QMainWindow {
   void UpdateNavigationButtons();
   void PopMainPopup();
 
+  // Field editing (main_window_editing.cpp).
+  bool PageOnScreen() const;  // a page's controls show and are bound to CurType / CurPage
+  void StoreShownPage();      // Components2Answers when PageOnScreen()
+  void CommitEdit();          // what leaving the focused field does, without moving the focus
+  void CompleteCalc();        // store the page, calculate the whole case, refill, menus
+  // File and continuation commands (main_window_files.cpp, main_window_continuation.cpp).
+  bool RunNew();  // false when the user cancelled or the template could not be read
+  std::optional<int> ChooseContinuationPage(int continuationType);
+
   MainWindowOptions options_;
+  bool calcOnExitRunning_ = false;  // CalcOnExit's re-entry guard
   bool shown_ = false;
   bool destroying_ = false;
   std::map<QString, QTreeWidgetItem*> treeItems_;

@@ -28,6 +28,20 @@ QMessageBox::StandardButton UserPrompts::AskSaveChanges(QWidget* parent) {
                               QMessageBox::Yes);
 }
 
+QMessageBox::StandardButton UserPrompts::AskYesNo(QWidget* parent, const QString& text) {
+  if (!queuedButtons.empty()) {
+    const auto answer = queuedButtons.front();
+    queuedButtons.pop_front();
+    askedTitles.push_back(text);
+    return answer == QMessageBox::Yes ? QMessageBox::Yes : QMessageBox::No;
+  }
+  return QMessageBox::warning(parent, QStringLiteral("Tessaly"), text,
+                              QMessageBox::Yes | QMessageBox::No,
+                              QMessageBox::No) == QMessageBox::Yes
+             ? QMessageBox::Yes
+             : QMessageBox::No;
+}
+
 QString UserPrompts::ExistingDirectory(QWidget* parent, const QString& title,
                                        const QString& start) {
   if (!queuedPaths.empty()) {

@@ -18,6 +18,9 @@ class UserPrompts {
 
   // "Do You Want To Save Your Changes": Yes, No or Cancel.
   QMessageBox::StandardButton AskSaveChanges(QWidget* parent);
+  // A warning with the buttons Yes and No ("Are You Sure You Want To Delete a ... Page?");
+  // the answer is Yes or No.
+  QMessageBox::StandardButton AskYesNo(QWidget* parent, const QString& text);
   // A folder picker starting at `start`; an empty text when the user cancels.
   QString ExistingDirectory(QWidget* parent, const QString& title, const QString& start);
   // The file dialogs; an empty text when the user cancels.
