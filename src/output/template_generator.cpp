@@ -31,6 +31,19 @@ int InchesToTwips(double inches) {
   return static_cast<int>(inches * kTwipsPerInch + 0.5);
 }
 
+// The width of the longest of the text's lines (a column title may break its lines).
+int WidestLineTwips(std::string_view utf8, int halfPoints) {
+  int widest = 0;
+  size_t start = 0;
+  while (start <= utf8.size()) {
+    size_t end = utf8.find('\n', start);
+    if (end == std::string_view::npos) end = utf8.size();
+    widest = std::max(widest, TextWidthTwips(utf8.substr(start, end - start), halfPoints));
+    start = end + 1;
+  }
+  return widest;
+}
+
 std::string FixedText(std::string_view utf8) {
   std::string out;
   AppendFixedText(out, utf8);
@@ -39,7 +52,14 @@ std::string FixedText(std::string_view utf8) {
 
 class PageWriter {
  public:
-  explicit PageWriter(const Screen& screen) : screen_(screen) {}
+  explicit PageWriter(const Screen& screen) : screen_(screen) {
+    for (const auto& item : screen_.items) {
+      if (item.kind != ItemKind::kRow) continue;
+      if (!pageRow_ && IsPageNumberRow(item.controls)) pageRow_ = &item;
+      if (!amendedRow_ && screen_.header == "caption" && IsAmendedFilingRow(item.controls))
+        amendedRow_ = &item;
+    }
+  }
 
   PageTemplate Write() {
     Footer();
@@ -111,7 +131,15 @@ class PageWriter {
 
   void Footer() {
     std::string page;
-    if (const FormInfo* form = FormOfPageType(screen_.page)) {
+    if (pageRow_) {
+      // The page's own "page N of M" row prints where the form has it, at the right of
+      // the footer.
+      for (const auto& c : pageRow_->controls) {
+        if (!page.empty()) page += " ";
+        page += c.kind == ControlKind::kOutput ? Mark('*', c.field, PrintedWidth(c))
+                                               : FixedText(c.text);
+      }
+    } else if (const FormInfo* form = FormOfPageType(screen_.page)) {
       for (size_t i = 0; i < form->pages.size(); ++i)
         if (form->pages[i].type == screen_.page) page = "page " + std::to_string(i + 1);
     }
@@ -172,8 +200,17 @@ class PageWriter {
     number.push_back(LabelCell("", 2400));
     RtfCell amended;
     amended.width = 3000;
-    amended.content = CellParagraphStart("", kSizeCheck) + FixedCheckBox() + " " +
-                      FixedText("Check if this is an amended filing");
+    if (amendedRow_) {
+      // The page's own amended-filing box takes the place of the printed one.
+      const ScreenControl& box = amendedRow_->controls.front();
+      amended.content =
+          CellParagraphStart("\\li" + Twips(kGlyphWidth) + "\\fi-" + Twips(kGlyphWidth),
+                             kSizeCheck) +
+          "{" + Mark('&', box.field, 0) + "} " + FixedText(box.text);
+    } else {
+      amended.content = CellParagraphStart("", kSizeCheck) + FixedCheckBox() + " " +
+                        FixedText("Check if this is an amended filing");
+    }
     number.push_back(amended);
     AppendTableRow(body_, 0, number);
   }
@@ -195,6 +232,7 @@ class PageWriter {
   }
 
   void Item(const ScreenItem& item, int indent, size_t index) {
+    if (&item == pageRow_ || &item == amendedRow_) return;  // printed in the footer, header
     switch (item.kind) {
       case ItemKind::kPart:
         Part(item.text);
@@ -249,6 +287,35 @@ class PageWriter {
     std::string props = "\\sb" + Twips(topLevel && index > 0 ? 120 : 60) + "\\keepn";
     if (topLevel && index > 0) props += "\\brdrt\\brdrs\\brdrw5\\brsp60";
     const int textIndent = indent + kLineIndent;
+    if (item.text.empty() && !item.items.empty() && item.items.front().kind == ItemKind::kRow &&
+        !item.items.front().controls.empty()) {
+      // A line without a question (a claim, an entry): its number hangs left of its first
+      // row instead of standing on a line of its own; without a number the first row itself
+      // starts where the number would.
+      body_ += ParagraphStart(props, 4) + "\\par\r\n";
+      const int start = item.number.empty() ? indent : textIndent;
+      CellRow row = RowCells(item.items.front().controls, kContentWidthTwips - start);
+      if (!item.number.empty()) {
+        RtfCell number;
+        number.width = kLineIndent;
+        number.content =
+            CellParagraphStart("", kSizeQuestion) + "{\\b " + FixedText(item.number) + "}";
+        row.cells.insert(row.cells.begin(), number);
+      }
+      AppendTableRow(body_, indent, row.cells, row.minHeight);
+      // The rows below keep this row's left edge and are indented by a blank first cell (a
+      // word processor may set the rows of one run at a single left edge). Without a number,
+      // a narrow first entry (the claim's own number) hangs the same way; a group opened by
+      // a wide one keeps one left edge.
+      int hang = kLineIndent;
+      if (item.number.empty())
+        hang = row.cells.front().width <= 2 * kLineIndent ? row.cells.front().width : 0;
+      const int outer = hang_;
+      hang_ = hang;
+      for (size_t i = 1; i < item.items.size(); ++i) Item(item.items[i], indent + hang, i);
+      hang_ = outer;
+      return;
+    }
     if (!item.number.empty()) {
       props +=
           "\\li" + Twips(textIndent) + "\\fi-" + Twips(kLineIndent) + "\\tx" + Twips(textIndent);
@@ -265,6 +332,26 @@ class PageWriter {
     } else {
       Items(item.items, 0, textIndent);
     }
+  }
+
+  // "page", an output, and possibly "of" and another output: the page's number line.
+  static bool IsPageNumberRow(const std::vector<ScreenControl>& controls) {
+    if (controls.empty() || controls.front().kind != ControlKind::kLabel ||
+        controls.front().text.rfind("page", 0) != 0)
+      return false;
+    bool output = false;
+    for (const auto& c : controls) {
+      if (c.kind == ControlKind::kOutput)
+        output = true;
+      else if (c.kind != ControlKind::kLabel)
+        return false;
+    }
+    return output;
+  }
+
+  static bool IsAmendedFilingRow(const std::vector<ScreenControl>& controls) {
+    return controls.size() == 1 && controls.front().kind == ControlKind::kCheck &&
+           controls.front().text.find("amended filing") != std::string::npos;
   }
 
   // --- controls -----------------------------------------------------------------------
@@ -415,7 +502,15 @@ class PageWriter {
   };
 
   void Emit(const std::vector<CellRow>& rows, int indent) {
-    for (const auto& row : rows) AppendTableRow(body_, indent, row.cells, row.minHeight);
+    for (const auto& row : rows) {
+      if (hang_ == 0) {
+        AppendTableRow(body_, indent, row.cells, row.minHeight);
+        continue;
+      }
+      std::vector<RtfCell> cells = {LabelCell("", hang_)};
+      cells.insert(cells.end(), row.cells.begin(), row.cells.end());
+      AppendTableRow(body_, indent - hang_, cells, row.minHeight);
+    }
   }
 
   void Row(const std::vector<ScreenControl>& controls, int indent) {
@@ -452,7 +547,8 @@ class PageWriter {
     std::vector<int> widths(columns, 0);
     std::vector<bool> flexible(columns, true);
     for (size_t j = 0; j < item.columns.size(); ++j)
-      widths[j] = TextWidthTwips(item.columns[j], kSizeHeading) + 2 * kCellGapTwips + 60;
+      // Titles print bold, about a tenth wider than the regular face that is measured.
+      widths[j] = WidestLineTwips(item.columns[j], kSizeHeading) * 11 / 10 + 2 * kCellGapTwips;
     for (const auto& row : item.cells) {
       for (size_t j = 0; j < row.size(); ++j) {
         widths[j] = std::max(widths[j], DesiredWidth(row[j]));
@@ -578,11 +674,14 @@ class PageWriter {
   }
 
   const Screen& screen_;
+  const ScreenItem* pageRow_ = nullptr;     // printed in the footer
+  const ScreenItem* amendedRow_ = nullptr;  // printed in the case caption
   std::string body_;
   std::vector<double> params_ = std::vector<double>(kFields, 0.0);
   std::vector<bool> marked_ = std::vector<bool>(kFields, false);
   std::vector<int> fields_;
   int textSize_ = kSizeNote;  // fixed text beside the controls
+  int hang_ = 0;              // a blank first cell that indents the rows of a claim
 };
 
 Screen MatrixScreen() {
