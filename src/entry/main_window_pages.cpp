@@ -24,6 +24,7 @@
 #include "entry/main_window.h"
 #include "entry/override_style.h"
 #include "entry/page_builder.h"
+#include "entry/word_processor.h"
 #include "screens/field_display.h"
 #include "screens/screen_model.h"
 #include "services/busy_indicator.h"
@@ -206,6 +207,7 @@ void TfrmMain::RefreshClick() {
 void TfrmMain::UpdateMenuItems() {
   if (!session.store) return;
   SetOverride(QApplication::focusWidget());
+  RefreshPrintMenuItems(*this);
   setWindowTitle(Caption(session));
   setWindowModified(session.Modified);
   Button("cbtnRefresh")->setVisible(true);
