@@ -66,6 +66,7 @@ QString PageName(int type, int cont) {
 PageHooks TfrmMain::Hooks() {
   // Every handler is skipped while the window is being destroyed.
   PageHooks hooks;
+  hooks.shrinkAmount = ShrinkAmount;
   hooks.ControlChange = [this](QWidget* sender) {
     if (!destroying_) ControlChange(sender);
   };

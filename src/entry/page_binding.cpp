@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -116,6 +117,11 @@ void DecorateControl(QWidget* control, ControlEvents* events,
                      const std::shared_ptr<const PageHooks>& hooks) {
   if (auto* label = qobject_cast<QLabel*>(control)) {
     label->setWordWrap(true);
+    QFont font = label->font();
+    if (hooks->shrinkAmount > 0 && font.pointSizeF() > 0) {
+      font.setPointSizeF(std::max(4.0, font.pointSizeF() - hooks->shrinkAmount));
+      label->setFont(font);
+    }
     return;
   }
   if (!HasTag(control)) return;  // buttons inside help fields, scroll bars, ...

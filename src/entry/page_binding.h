@@ -32,6 +32,7 @@ struct PageHooks {
   std::function<void(QWidget* sender)> OverrideClick;  // double click on an overridable edit
   std::function<void(QAbstractButton* helpButton)> CalloutDispatch;  // a help button clicked
   std::function<void(QWidget* sender, const QPoint& globalPos)> ContextMenu;  // the page menu
+  double shrinkAmount = 0;  // points taken off every label's font size (Shrink Font Amount)
 };
 
 // Prepares every control below the container: word wrap of labels and multi-line fields,

@@ -348,6 +348,21 @@ TEST(PageBinding, NoStoreMeansNothingIsBound) {
   EXPECT_TRUE(rec.empty());
 }
 
+TEST(PageBinding, ShrinkFontAmountTakesPointsOffEveryLabel) {
+  const std::string screen = ScreenText(0, "  - row: [\"Your full name\", {text: 9}]\n");
+  auto normal = BuildPanel(screen);
+  PageHooks shrink;
+  shrink.shrinkAmount = 2;
+  auto shrunk = BuildPanel(screen, shrink);
+  auto labelSize = [](const QWidget* panel) {
+    for (auto* label : panel->findChildren<QLabel*>())
+      if (label->text() == "Your full name") return label->font().pointSizeF();
+    return -1.0;
+  };
+  ASSERT_GT(labelSize(normal.get()), 0);
+  EXPECT_DOUBLE_EQ(labelSize(shrunk.get()), labelSize(normal.get()) - 2);
+}
+
 TEST(PageBinding, FocusGoesToTheFirstFieldOfThePage) {
   const std::string items = R"(  - row: [{output: 4}, {text: 0}, {check: 4, caption: "Yes"}]
   - row: [{amount: 4}, {radio: 9, group: g}, {memo: 8}]
