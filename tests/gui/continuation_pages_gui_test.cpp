@@ -131,8 +131,9 @@ TEST(ContinuationPagesGui, ViewChoosesAPageOrAddsTheFirst) {
     EXPECT_EQ(w.Shown(), c.shown);
     EXPECT_EQ(w.window.session.store->PgCt(29), c.pagesAfter);
     EXPECT_EQ(w.window.session.Modified, c.modified);
-    if (c.shown.type == 29 && c.shown.cont <= c.pages)
+    if (c.shown.type == 29 && c.shown.cont <= c.pages) {
       EXPECT_EQ(w.Field5()->text().toStdString(), "Creditor " + std::to_string(c.shown.cont));
+    }
     EXPECT_TRUE(rec.empty());
   }
 }
