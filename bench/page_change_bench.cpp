@@ -12,6 +12,7 @@
 #include "entry/main_window.h"
 #include "entry/override_style.h"
 #include "entry/screen_cache.h"
+#include "gui_bench_support.h"
 #include "screens/screen_model.h"
 #include "services/show_error.h"
 
@@ -21,43 +22,16 @@ using namespace tessaly;
 
 constexpr int kForm101Pages = 8;
 
-void EnsureApplication() {
-  static std::unique_ptr<QApplication> app = [] {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "tessaly_bench";
-    static char* argv[] = {name, nullptr};
-    auto created = std::make_unique<QApplication>(argc, argv);
-    InstallPageStyleSheet();
-    return created;
-  }();
-}
-
 // A value of the control's kind for every bound field of the screen.
 void FillPage(const Screen& screen, TAnswer& store) {
   for (const ScreenControl* c : screen.BoundControls()) {
-    std::string text = "Some text";
-    switch (c->kind) {
-      case ControlKind::kCheck:
-      case ControlKind::kEstimate:
-      case ControlKind::kRadio:
-        text = "X";
-        break;
-      case ControlKind::kMemo:
-        text = "first line | second line";
-        break;
-      case ControlKind::kEdit:
-        if (c->editKind != kEditText) text = "1234.5";
-        break;
-      default:
-        break;
-    }
+    const std::string text = bench::SampleValue(*c);
     store.Set(screen.page, 0, c->field, text);
   }
 }
 
 void BM_PageChangeLargestForm101Page(benchmark::State& state) {
-  EnsureApplication();
+  bench::EnsureApplication();
   const std::filesystem::path home =
       std::filesystem::temp_directory_path() / ("tessaly-bench-home-" + std::to_string(::getpid()));
   MainWindowOptions options;

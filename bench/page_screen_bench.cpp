@@ -18,6 +18,7 @@
 #include "entry/page_binding.h"
 #include "entry/page_builder.h"
 #include "entry/screen_cache.h"
+#include "gui_bench_support.h"
 #include "services/app_folders.h"
 #include "services/show_error.h"
 
@@ -26,18 +27,6 @@ namespace {
 using namespace tessaly;
 
 constexpr int kSyntheticPage = 28;
-
-void EnsureApplication() {
-  static std::unique_ptr<QApplication> app = [] {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "tessaly_bench";
-    static char* argv[] = {name, nullptr};
-    auto created = std::make_unique<QApplication>(argc, argv);
-    InstallPageStyleSheet();
-    return created;
-  }();
-}
 
 // A page of 20 creditor-like blocks (8 bound controls, a text, hints) under a caption header.
 std::string SyntheticScreen() {
@@ -73,28 +62,13 @@ std::filesystem::path SyntheticFolder() {
 // Every bound field of the screen holding a value of its kind.
 void FillStore(const Screen& screen, CaseSession& session) {
   for (const ScreenControl* c : screen.BoundControls()) {
-    std::string text = "Some text";
-    switch (c->kind) {
-      case ControlKind::kCheck:
-      case ControlKind::kEstimate:
-      case ControlKind::kRadio:
-        text = "X";
-        break;
-      case ControlKind::kMemo:
-        text = "first line | second line";
-        break;
-      case ControlKind::kEdit:
-        if (c->editKind != kEditText) text = "1234.5";
-        break;
-      default:
-        break;
-    }
+    const std::string text = bench::SampleValue(*c);
     session.store->Set(session.CurType, 0, c->field, text);
   }
 }
 
 void ShowPage(benchmark::State& state, const std::filesystem::path& folder, int pageType) {
-  EnsureApplication();
+  bench::EnsureApplication();
   const ScopedErrorReporter quiet([&](const ErrorReport& r) {
     state.SkipWithError(("error " + std::to_string(r.code) + ": " + r.detail).c_str());
   });
@@ -135,7 +109,7 @@ BENCHMARK(BM_PageScreenForm101)->DenseRange(0, 7)->Unit(benchmark::kMillisecond)
 
 // The floor: as many bare line edits as the synthetic page has widgets, in one layout.
 void BM_PageScreenFloor(benchmark::State& state) {
-  EnsureApplication();
+  bench::EnsureApplication();
   for (auto _ : state) {
     QWidget panel;
     auto* layout = new QVBoxLayout(&panel);
