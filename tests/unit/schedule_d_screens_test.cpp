@@ -127,7 +127,9 @@ void ExpectBinding(int page, int field, ControlKind kind, int editKind, const st
   const ScreenControl* c = BoundAt(ScheduleDScreen(page), field);
   ASSERT_NE(c, nullptr) << "not bound";
   EXPECT_EQ(c->kind, kind);
-  if (kind == kEdit) EXPECT_EQ(c->editKind, editKind);
+  if (kind == kEdit) {
+    EXPECT_EQ(c->editKind, editKind);
+  }
   EXPECT_EQ(c->style, style);
   EXPECT_EQ(c->maxChars, chars);
 }
