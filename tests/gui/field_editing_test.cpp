@@ -173,8 +173,9 @@ TEST(FieldEditing, DigitBoxesMoveOnAfterADigitOnly) {
     EXPECT_EQ(QApplication::focusWidget() != box, c.moves);
     if (c.moves) {
       // The next box has the focus and the box left is stored.
-      if (IsDigitBox(c.pageType, c.field + 1))
+      if (IsDigitBox(c.pageType, c.field + 1)) {
         EXPECT_EQ(QApplication::focusWidget()->property("Tag").toInt() % 1000, c.field + 1);
+      }
       EXPECT_EQ(w.Stored(c.field), c.key);
     }
   }
@@ -258,9 +259,12 @@ TEST(FieldEditing, InsertTodayWritesMonthDayYearIntoEditFieldsOnly) {
         qobject_cast<QLineEdit*>(control) ? qobject_cast<QLineEdit*>(control)->text() : QString();
     w.window.MenuItem("mnuInsertToday")->trigger();
     EXPECT_EQ(w.window.session.Modified, c.written);
-    if (auto* edit = qobject_cast<QLineEdit*>(control))
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
       EXPECT_EQ(edit->text(), c.written ? date : before);
-    if (auto* box = qobject_cast<QCheckBox*>(control)) EXPECT_FALSE(box->isChecked());
+    }
+    if (auto* box = qobject_cast<QCheckBox*>(control)) {
+      EXPECT_FALSE(box->isChecked());
+    }
   }
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   EXPECT_EQ(w.Stored(180), date.toStdString());

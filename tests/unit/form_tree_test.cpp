@@ -40,7 +40,9 @@ TEST(FormTree, StepsInOrderWithUniqueNames) {
   for (int t = 0; t < kPageTypes; ++t) {
     for (int c : {0, 1}) {
       const std::string item = TreeItemFor(t, c);
-      if (!item.empty()) EXPECT_TRUE(names.count(item)) << t << "/" << c << " " << item;
+      if (!item.empty()) {
+        EXPECT_TRUE(names.count(item)) << t << "/" << c << " " << item;
+      }
     }
   }
 }

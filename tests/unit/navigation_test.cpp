@@ -28,7 +28,9 @@ void Check(const std::vector<MoveCase>& cases, bool next) {
     SCOPED_TRACE(::testing::Message()
                  << (next ? "next" : "prior") << " from " << c.from.type << "/" << c.from.cont);
     ASSERT_EQ(got.has_value(), c.to.has_value());
-    if (got) EXPECT_EQ(*got, *c.to) << got->type << "/" << got->cont;
+    if (got) {
+      EXPECT_EQ(*got, *c.to) << got->type << "/" << got->cont;
+    }
   }
 }
 

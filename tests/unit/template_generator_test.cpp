@@ -86,7 +86,9 @@ void ExpectTemplateRules(const PageTemplate& t, const std::set<int>& bound,
   const std::string end = rtf.substr(0, rtf.find_last_not_of(" \r\n}") + 1);
   EXPECT_EQ(end.substr(end.size() - 4), "\\par");
   const size_t lastRow = end.rfind("\\row");
-  if (lastRow != std::string::npos) EXPECT_GT(end.rfind("\\par"), lastRow);
+  if (lastRow != std::string::npos) {
+    EXPECT_GT(end.rfind("\\par"), lastRow);
+  }
   // Every bound field is marked exactly once, and nothing else is.
   std::map<int, int> marks;
   for (const auto& e : parsed.Events())
@@ -118,8 +120,9 @@ TEST(TemplateGenerator, EveryScreenGivesATemplateThatKeepsTheRules) {
     for (const ScreenControl* c : s.BoundControls()) {
       for (const auto& e : parsed.Events()) {
         if (e.type == RtfTemplate::Event::kMarker && e.value == c->field &&
-            e.kind == MarkKind::kFitted && c->width > 0)
+            e.kind == MarkKind::kFitted && c->width > 0) {
           EXPECT_DOUBLE_EQ(FieldParam(*params, c->field), c->width) << "field " << c->field;
+        }
       }
     }
     ++screens;
