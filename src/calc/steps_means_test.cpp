@@ -103,6 +103,21 @@ int VehiclesClaimed(bool one, bool twoOrMore) {
   return twoOrMore ? 2 : (one ? 1 : 0);
 }
 
+// Housing and utilities, the same lines on Forms 122A-2 and 122C-2, from the county in field
+// `base`: the insurance-and-operating allowance (base + 1) and the mortgage-or-rent allowance
+// (base + 2) by household size, state and county; the average monthly payments on secured
+// debts of the home (base + 4, + 6, + 8) added at base + 9 and copied to base + 10; what is
+// left of the mortgage allowance, not below zero, at base + 11, copied to base + 12.
+void HousingAndUtilities(StepPage& page, int household, const std::string& state, int base) {
+  const std::string& county = page.Text(base);
+  page.SetAmountO(base + 1, GetAllowableHousingExpenses(household, state, county, true));
+  page.SetAmountO(base + 2, GetAllowableHousingExpenses(household, state, county, false));
+  page.SetAmount(base + 9, page.Sum({base + 4, base + 6, base + 8}));
+  CopyAmount(page, base + 10, base + 9);
+  SetNotBelowZero(page, base + 11, page.Amount(base + 2) - page.Amount(base + 10));
+  CopyAmount(page, base + 12, base + 11);
+}
+
 }  // namespace
 
 // Form 122A-1 page 1: net business and rental income of both columns.
@@ -178,14 +193,8 @@ void Calc71(TAnswer& store, int) {
 // Form 122A-2 page 3: housing and utilities.
 void Calc72(TAnswer& store, int) {
   StepPage page(store, k122A2Page3);
-  const int household = IntAt(store, k122A2Page2, 4);
-  const std::string& state = TextAt(store, k122A1Page2, kStateOf122A);
-  page.SetAmountO(5, GetAllowableHousingExpenses(household, state, page.Text(4), true));
-  page.SetAmountO(6, GetAllowableHousingExpenses(household, state, page.Text(4), false));
-  page.SetAmount(13, page.Sum({8, 10, 12}));
-  CopyAmount(page, 14, 13);
-  SetNotBelowZero(page, 15, page.Amount(6) - page.Amount(14));
-  CopyAmount(page, 16, 15);
+  HousingAndUtilities(page, IntAt(store, k122A2Page2, 4), TextAt(store, k122A1Page2, kStateOf122A),
+                      4);
 }
 
 // Form 122A-2 page 4: vehicles and public transportation (with the operating expense on page 3).
@@ -378,14 +387,8 @@ void Calc83(TAnswer& store, int) {
   CopyAmount(page, 11, 10);
   page.SetAmount(12, page.Amount(7) + page.Amount(11));
   CopyAmount(page, 13, 12);
-  const int household = IntAt(store, k122C2Page1, 10);
-  const std::string& state = TextAt(store, k122C1Page3, kStateOf122C);
-  page.SetAmountO(15, GetAllowableHousingExpenses(household, state, page.Text(14), true));
-  page.SetAmountO(16, GetAllowableHousingExpenses(household, state, page.Text(14), false));
-  page.SetAmount(23, page.Sum({18, 20, 22}));
-  CopyAmount(page, 24, 23);
-  SetNotBelowZero(page, 25, page.Amount(16) - page.Amount(24));
-  CopyAmount(page, 26, 25);
+  HousingAndUtilities(page, IntAt(store, k122C2Page1, 10), TextAt(store, k122C1Page3, kStateOf122C),
+                      14);
 }
 
 // Form 122C-2 page 3: vehicles and public transportation.
