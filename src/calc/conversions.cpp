@@ -186,6 +186,31 @@ bool ParseDecimal(std::string_view text, double& out) {
   return true;
 }
 
+bool IsAmountText(std::string_view text) {
+  size_t i = 0;
+  const bool negative = !text.empty() && text[0] == '-';
+  if (negative) ++i;
+  const auto isDigit = [&](size_t k) {
+    return k < text.size() && text[k] >= '0' && text[k] <= '9';
+  };
+  // The whole part: "0", or 1..3 digits without a leading zero and then groups ",ddd".
+  size_t lead = 0;
+  while (isDigit(i + lead)) ++lead;
+  if (lead == 0 || lead > 3 || (lead > 1 && text[i] == '0')) return false;
+  int digits = static_cast<int>(lead);
+  bool allZero = text[i] == '0';
+  i += lead;
+  while (i < text.size() && text[i] == ',') {
+    if (allZero || !isDigit(i + 1) || !isDigit(i + 2) || !isDigit(i + 3)) return false;
+    i += 4;
+    digits += 3;
+  }
+  if (i + 3 != text.size() || text[i] != '.' || !isDigit(i + 1) || !isDigit(i + 2)) return false;
+  digits += 2;
+  if (negative && allZero && text[i + 1] == '0' && text[i + 2] == '0') return false;  // "-0.00"
+  return digits <= 15;
+}
+
 // Dates are typed month/day/year with "/" between the parts. A year of one or two digits is
 // read the way a desktop reads short years: 0..49 in the 2000s, 50..99 in the 1900s (1/5/24
 // is January 5, 2024); a year of three or four digits is taken as written, and year 0 is no

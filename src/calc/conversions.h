@@ -25,6 +25,9 @@ std::string CleanNumber(std::string_view text);
 
 // Two decimals with thousands separators, e.g. 1,234.50 or -1,234,567.89.
 std::string Amount2Str(double amount);
+// True when the text is exactly what Amount2Str writes (1,234.50, -7.00, 0.00) with at most
+// 15 digits, so that converting it and writing it again gives the same text.
+bool IsAmountText(std::string_view text);
 
 // "1/5/2024" becomes "January 5, 2024"; a text that is not a date comes back unchanged.
 std::string LongDateText(std::string_view text);

@@ -39,9 +39,11 @@ const RtfTemplate* RtfDocumentBuilder::Template(int pageType) {
 }
 
 std::string RtfDocumentBuilder::Merge(const RtfTemplate& page, int pageType, int cont) {
-  std::optional<FieldParams> params = ReadFieldParams(paramFolder_, pageType);
-  if (!params) return page.Text();
-  return MergePage(answers_, pageType, cont, page, *params, fontSize_);
+  auto it = params_.find(pageType);
+  if (it == params_.end())
+    it = params_.emplace(pageType, ReadFieldParams(paramFolder_, pageType)).first;
+  if (!it->second) return page.Text();
+  return MergePage(answers_, pageType, cont, page, *it->second, fontSize_);
 }
 
 bool RtfDocumentBuilder::StartDocument(int pageType) {

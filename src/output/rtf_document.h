@@ -47,6 +47,7 @@ class RtfDocumentBuilder {
   int32_t fontSize_;
   std::string document_;
   std::map<int, std::optional<RtfTemplate>> templates_;
+  std::map<int, std::optional<FieldParams>> params_;  // read once per document, like templates_
 };
 
 }  // namespace tessaly

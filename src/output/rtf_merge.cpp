@@ -30,6 +30,7 @@ std::string ParamText(double param) {
 
 // "$" and "@": the cleaned amount, or nothing when it is empty on the listed page types.
 std::optional<std::string> Amount(std::string_view answer, int pageType) {
+  if (IsAmountText(answer)) return std::string(answer);  // already as it prints
   std::string cleaned = CleanNumber(answer);
   if (cleaned.empty() && BlankAmountPrintsNothing(pageType)) return std::nullopt;
   return Amount2Str(Str2Float_2(cleaned));

@@ -450,3 +450,39 @@ TEST(ConversionsPaths, StripsTheLastExtension) {
 
 }  // namespace
 }  // namespace tessaly
+
+namespace tessaly {
+namespace {
+
+TEST(ConversionsAmountText, RecognisesExactlyWhatAmount2StrWrites) {
+  struct Case {
+    const char* text;
+    bool amount;
+  } cases[] = {{"0.00", true},
+               {"1,234.50", true},
+               {"-7.00", true},
+               {"999.99", true},
+               {"1,000,000.00", true},
+               {"-0.00", false},
+               {"1234.50", false},
+               {"01.00", false},
+               {"1,23.00", false},
+               {"1.5", false},
+               {"1.500", false},
+               {"$1.00", false},
+               {" 1.00", false},
+               {"", false},
+               {"0,000.00", false},
+               {"12,345,678,901,234.56", false} /* 16 digits */,
+               {"1,234,567,890,123.45", true},
+               {"123,456,789,012.34", true}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsAmountText(c.text), c.amount) << c.text;
+    if (c.amount) {
+      EXPECT_EQ(Amount2Str(Str2Float_2(c.text)), c.text) << c.text;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tessaly
