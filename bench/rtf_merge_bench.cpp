@@ -216,12 +216,13 @@ void BM_Form101GeneratedMerge(benchmark::State& state) {
   const GeneratedRun& run = Form101Run();
   for (auto _ : state) {
     std::string document;
+    std::string merged;
     int32_t fontSize = 0;
     bool first = true;
     for (const auto& [t, page] : run.templates) {
-      std::string merged = MergePage(*run.answers, t, 0, page, run.params.at(t), fontSize);
+      MergePageInto(merged, *run.answers, t, 0, page, run.params.at(t), fontSize);
       if (first) {
-        document = std::move(merged);
+        document = merged;
         first = false;
       } else {
         JoinPage(document, merged);

@@ -38,12 +38,13 @@ const RtfTemplate* RtfDocumentBuilder::Template(int pageType) {
   return it->second ? &*it->second : nullptr;
 }
 
-std::string RtfDocumentBuilder::Merge(const RtfTemplate& page, int pageType, int cont) {
+const std::string& RtfDocumentBuilder::Merge(const RtfTemplate& page, int pageType, int cont) {
   auto it = params_.find(pageType);
   if (it == params_.end())
     it = params_.emplace(pageType, ReadFieldParams(paramFolder_, pageType)).first;
   if (!it->second) return page.Text();
-  return MergePage(answers_, pageType, cont, page, *it->second, fontSize_);
+  MergePageInto(merged_, answers_, pageType, cont, page, *it->second, fontSize_);
+  return merged_;
 }
 
 bool RtfDocumentBuilder::StartDocument(int pageType) {
@@ -60,8 +61,7 @@ bool RtfDocumentBuilder::AppendPage(int pageType, int cont) {
       ShowError(kErrorAppendPage);
       return false;
     }
-    std::string merged = Merge(*page, pageType, cont);
-    JoinPage(document_, merged);
+    JoinPage(document_, Merge(*page, pageType, cont));
     return true;
   } catch (const std::exception&) {
     ShowError(kErrorAppendPage);

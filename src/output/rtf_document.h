@@ -39,7 +39,7 @@ class RtfDocumentBuilder {
  private:
   const RtfTemplate* Template(int pageType);
   // The page merged; the template unchanged when its parameters cannot be read (1603/2101).
-  std::string Merge(const RtfTemplate& page, int pageType, int cont);
+  const std::string& Merge(const RtfTemplate& page, int pageType, int cont);
 
   const TAnswer& answers_;
   std::filesystem::path templateFolder_;
@@ -48,6 +48,7 @@ class RtfDocumentBuilder {
   std::string document_;
   std::map<int, std::optional<RtfTemplate>> templates_;
   std::map<int, std::optional<FieldParams>> params_;  // read once per document, like templates_
+  std::string merged_;  // the page being merged, its memory kept from page to page
 };
 
 }  // namespace tessaly

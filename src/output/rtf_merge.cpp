@@ -110,8 +110,15 @@ std::string PrintedForm(std::string_view answer, int pageType, double param, Mar
 
 std::string MergePage(const TAnswer& answers, int pageType, int cont, const RtfTemplate& page,
                       const FieldParams& params, int32_t& fontSize) {
-  const std::string& text = page.Text();
   std::string out;
+  MergePageInto(out, answers, pageType, cont, page, params, fontSize);
+  return out;
+}
+
+void MergePageInto(std::string& out, const TAnswer& answers, int pageType, int cont,
+                   const RtfTemplate& page, const FieldParams& params, int32_t& fontSize) {
+  const std::string& text = page.Text();
+  out.clear();
   out.reserve(text.size() + page.MarkerCount() * 24);
   size_t copied = 0;
   for (const RtfTemplate::Event& event : page.Events()) {
@@ -143,7 +150,6 @@ std::string MergePage(const TAnswer& answers, int pageType, int cont, const RtfT
     break;
   }
   out.append(text, copied, std::string::npos);
-  return out;
 }
 
 std::string MergePage(const TAnswer& answers, int pageType, int cont, std::string_view templateRtf,

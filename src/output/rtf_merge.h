@@ -35,6 +35,10 @@ void AppendPrintedForm(std::string& out, std::string_view answer, int pageType, 
 // unchanged. Size errors 2106 and 2107 are reported as the sizes are reached.
 std::string MergePage(const TAnswer& answers, int pageType, int cont, const RtfTemplate& page,
                       const FieldParams& params, int32_t& fontSize);
+// The same into `out` (emptied first, its memory kept): a print run merges every page into
+// one buffer before joining it to the document.
+void MergePageInto(std::string& out, const TAnswer& answers, int pageType, int cont,
+                   const RtfTemplate& page, const FieldParams& params, int32_t& fontSize);
 std::string MergePage(const TAnswer& answers, int pageType, int cont, std::string_view templateRtf,
                       const FieldParams& params, int32_t& fontSize);
 
