@@ -93,7 +93,7 @@ void AppendPrintedForm(std::string& out, std::string_view answer, int pageType, 
       AppendRtfText(out, std::string_view(LongDateText(answer)));
       return;
     default:  // fitted text
-      out += FitText(answer, fontSize, param);
+      AppendFitText(out, answer, fontSize, param);
       out += "\\fs";
       AppendInt(out, fontSize);
       out += ' ';

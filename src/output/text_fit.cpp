@@ -37,12 +37,10 @@ char32_t CodePoint(char32_t c) {
 
 // FitText over a text of characters: ASCII bytes or decoded code points.
 template <typename Char>
-std::string Fit(std::basic_string_view<Char> text, int32_t currentSize, double width) {
-  std::string out;
-  out.reserve(text.size() + 8);
+void Fit(std::string& out, std::basic_string_view<Char> text, int32_t currentSize, double width) {
   if (width == 0) {
     AppendRtfText(out, text);
-    return out;
+    return;
   }
   const double limit = width * kFitPointsPerInch;
   long long units = 0;
@@ -53,14 +51,14 @@ std::string Fit(std::basic_string_view<Char> text, int32_t currentSize, double w
     if (Fits(units, size, limit)) {
       AppendSizeWord(out, size);
       AppendRtfText(out, text);
-      return out;
+      return;
     }
     lastTried = size;
   }
   if (lastTried == 0) {
     if (currentSize <= 0 || Fits(units, currentSize, limit)) {
       AppendRtfText(out, text);
-      return out;
+      return;
     }
     lastTried = currentSize;
   }
@@ -74,23 +72,33 @@ std::string Fit(std::basic_string_view<Char> text, int32_t currentSize, double w
       AppendSizeWord(out, lastTried);
       AppendRtfText(out, text.substr(0, k >= 3 ? k - 3 : 0));
       out += "...";
-      return out;
+      return;
     }
   }
   // Only a text longer than 255 characters gets here: its first 255 and "..." fit.
   AppendRtfText(out, text);
-  return out;
 }
 
 }  // namespace
 
 std::string FitText(std::u32string_view text, int32_t currentSize, double width) {
-  return Fit(text, currentSize, width);
+  std::string out;
+  Fit(out, text, currentSize, width);
+  return out;
 }
 
 std::string FitText(std::string_view utf8, int32_t currentSize, double width) {
-  if (IsAscii(utf8)) return Fit(utf8, currentSize, width);
-  return Fit(std::u32string_view(DecodeAnswer(utf8)), currentSize, width);
+  std::string out;
+  AppendFitText(out, utf8, currentSize, width);
+  return out;
+}
+
+void AppendFitText(std::string& out, std::string_view utf8, int32_t currentSize, double width) {
+  if (IsAscii(utf8)) {
+    Fit(out, utf8, currentSize, width);
+  } else {
+    Fit(out, std::u32string_view(DecodeAnswer(utf8)), currentSize, width);
+  }
 }
 
 }  // namespace tessaly
