@@ -15,30 +15,18 @@
 #include "screens/field_display.h"
 #include "screens/form_check.h"
 #include "screens/screen_model.h"
+#include "support/installed_screens.h"
 
 namespace tessaly {
 namespace {
 
-const std::filesystem::path kScreenFolder = TESSALY_FIXTURES "/../../data/PSF";
+const std::filesystem::path& kScreenFolder = testing::kInstalledScreenFolder;
 constexpr int kPetitionPages = 8;  // page types 0..7
 
 const Screen& PetitionScreen(int pageType) {
-  static std::map<int, Screen> cache;
-  auto it = cache.find(pageType);
-  if (it == cache.end()) {
-    const auto parsed = LoadScreenFile((kScreenFolder / ScreenFileName(pageType)).string());
-    if (!parsed.screen) throw std::runtime_error(parsed.error);
-    it = cache.emplace(pageType, *parsed.screen).first;
-  }
-  return it->second;
+  return testing::InstalledScreen(pageType);
 }
-
-// The control bound to a field of the screen, or none.
-const ScreenControl* BoundAt(const Screen& screen, int field) {
-  for (const ScreenControl* c : screen.BoundControls())
-    if (c->field == field) return c;
-  return nullptr;
-}
+using testing::BoundAt;
 
 TEST(Form101Screens, EveryScreenFileLoadsAndBindsEachFieldOnce) {
   static const std::regex kName(R"(page(\d+)\.psf)");

@@ -7,13 +7,13 @@
 
 #include "calc/means_test_data.h"
 #include "support/error_recorder.h"
+#include "support/means_test_folders.h"
 #include "support/test_support.h"
 
 namespace tessaly {
 namespace {
 
-const std::filesystem::path kBuiltInFixture =
-    std::filesystem::path(TESSALY_FIXTURES) / "means_test_builtin";
+using testing::kBuiltInFixture;
 const std::filesystem::path kShippedCodes =
     std::filesystem::path(TESSALY_FIXTURES) / ".." / ".." / "data" / "Codes";
 

@@ -10,15 +10,14 @@
 #include "case/answer_store.h"
 #include "case/client_file.h"
 #include "support/error_recorder.h"
+#include "support/means_test_folders.h"
 #include "support/test_support.h"
 
 namespace tessaly {
 namespace {
 
-const std::filesystem::path kBuiltInFixture =
-    std::filesystem::path(TESSALY_FIXTURES) / "means_test_builtin";
-const std::filesystem::path kShipped =
-    std::filesystem::path(TESSALY_FIXTURES) / ".." / ".." / "data" / "MeansTest";
+using testing::kBuiltInFixture;
+using testing::kShipped;
 
 class MeansTestStepsTest : public ::testing::Test {
  protected:

@@ -17,30 +17,19 @@
 #include "screens/field_editing.h"
 #include "screens/form_check.h"
 #include "screens/screen_model.h"
+#include "support/installed_screens.h"
 
 namespace tessaly {
 namespace {
 
-const std::filesystem::path kScreenFolder = TESSALY_FIXTURES "/../../data/PSF";
+const std::filesystem::path& kScreenFolder = testing::kInstalledScreenFolder;
 constexpr int kFirstPage = 28, kAdditionalPage = 29, kOthersPage = 30;
 const std::vector<int> kScheduleDPages = {kFirstPage, kAdditionalPage, kOthersPage};
 
 const Screen& ScheduleDScreen(int pageType) {
-  static std::map<int, Screen> cache;
-  auto it = cache.find(pageType);
-  if (it == cache.end()) {
-    const auto parsed = LoadScreenFile((kScreenFolder / ScreenFileName(pageType)).string());
-    if (!parsed.screen) throw std::runtime_error(parsed.error);
-    it = cache.emplace(pageType, *parsed.screen).first;
-  }
-  return it->second;
+  return testing::InstalledScreen(pageType);
 }
-
-const ScreenControl* BoundAt(const Screen& screen, int field) {
-  for (const ScreenControl* c : screen.BoundControls())
-    if (c->field == field) return c;
-  return nullptr;
-}
+using testing::BoundAt;
 
 const std::vector<int>& BlockStarts(int pageType) {
   static std::map<int, std::vector<int>> starts;
