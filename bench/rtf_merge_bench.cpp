@@ -117,17 +117,17 @@ void BM_PrintMerge(benchmark::State& state) {
   for (auto _ : state) {
     std::map<int, RtfTemplate> scanned;
     std::string document;
+    std::string scratch;
     int32_t fontSize = 0;
     bool first = true;
     for (const auto& [t, c] : run.pages) {
       auto it = scanned.find(t);
       if (it == scanned.end()) it = scanned.emplace(t, RtfTemplate(run.templates.at(t))).first;
-      std::string page = MergePage(*run.answers, t, c, it->second, run.params, fontSize);
       if (first) {
-        document = std::move(page);
+        MergePageInto(document, *run.answers, t, c, it->second, run.params, fontSize);
         first = false;
       } else {
-        JoinPage(document, page);
+        AppendMergedPage(document, scratch, *run.answers, t, c, it->second, run.params, fontSize);
       }
     }
     benchmark::DoNotOptimize(document.data());
@@ -145,15 +145,16 @@ void BM_PrintMergeScanned(benchmark::State& state) {
   for (const auto& [t, text] : run.templates) scanned.emplace(t, RtfTemplate(text));
   for (auto _ : state) {
     std::string document;
+    std::string scratch;
     int32_t fontSize = 0;
     bool first = true;
     for (const auto& [t, c] : run.pages) {
-      std::string page = MergePage(*run.answers, t, c, scanned.at(t), run.params, fontSize);
       if (first) {
-        document = std::move(page);
+        MergePageInto(document, *run.answers, t, c, scanned.at(t), run.params, fontSize);
         first = false;
       } else {
-        JoinPage(document, page);
+        AppendMergedPage(document, scratch, *run.answers, t, c, scanned.at(t), run.params,
+                         fontSize);
       }
     }
     benchmark::DoNotOptimize(document.data());
@@ -216,16 +217,15 @@ void BM_Form101GeneratedMerge(benchmark::State& state) {
   const GeneratedRun& run = Form101Run();
   for (auto _ : state) {
     std::string document;
-    std::string merged;
+    std::string scratch;
     int32_t fontSize = 0;
     bool first = true;
     for (const auto& [t, page] : run.templates) {
-      MergePageInto(merged, *run.answers, t, 0, page, run.params.at(t), fontSize);
       if (first) {
-        document = merged;
+        MergePageInto(document, *run.answers, t, 0, page, run.params.at(t), fontSize);
         first = false;
       } else {
-        JoinPage(document, merged);
+        AppendMergedPage(document, scratch, *run.answers, t, 0, page, run.params.at(t), fontSize);
       }
     }
     benchmark::DoNotOptimize(document.data());

@@ -38,19 +38,20 @@ const RtfTemplate* RtfDocumentBuilder::Template(int pageType) {
   return it->second ? &*it->second : nullptr;
 }
 
-const std::string& RtfDocumentBuilder::Merge(const RtfTemplate& page, int pageType, int cont) {
+const FieldParams* RtfDocumentBuilder::Params(int pageType) {
   auto it = params_.find(pageType);
   if (it == params_.end())
     it = params_.emplace(pageType, ReadFieldParams(paramFolder_, pageType)).first;
-  if (!it->second) return page.Text();
-  MergePageInto(merged_, answers_, pageType, cont, page, *it->second, fontSize_);
-  return merged_;
+  return it->second ? &*it->second : nullptr;
 }
 
 bool RtfDocumentBuilder::StartDocument(int pageType) {
   const RtfTemplate* page = Template(pageType);
   if (page == nullptr) return false;
-  document_ = Merge(*page, pageType, 0);
+  if (const FieldParams* params = Params(pageType))
+    MergePageInto(document_, answers_, pageType, 0, *page, *params, fontSize_);
+  else
+    document_ = page->Text();
   return true;
 }
 
@@ -61,7 +62,10 @@ bool RtfDocumentBuilder::AppendPage(int pageType, int cont) {
       ShowError(kErrorAppendPage);
       return false;
     }
-    JoinPage(document_, Merge(*page, pageType, cont));
+    if (const FieldParams* params = Params(pageType))
+      AppendMergedPage(document_, merged_, answers_, pageType, cont, *page, *params, fontSize_);
+    else
+      JoinPage(document_, page->Text());
     return true;
   } catch (const std::exception&) {
     ShowError(kErrorAppendPage);

@@ -38,8 +38,9 @@ class RtfDocumentBuilder {
 
  private:
   const RtfTemplate* Template(int pageType);
-  // The page merged; the template unchanged when its parameters cannot be read (1603/2101).
-  const std::string& Merge(const RtfTemplate& page, int pageType, int cont);
+  // The page's field parameters, read once per document; none when they cannot be read
+  // (1603/2101 reported), and the page then prints its template unchanged.
+  const FieldParams* Params(int pageType);
 
   const TAnswer& answers_;
   std::filesystem::path templateFolder_;
@@ -48,7 +49,7 @@ class RtfDocumentBuilder {
   std::string document_;
   std::map<int, std::optional<RtfTemplate>> templates_;
   std::map<int, std::optional<FieldParams>> params_;  // read once per document, like templates_
-  std::string merged_;  // the page being merged, its memory kept from page to page
+  std::string merged_;  // a page merged apart from the document, its memory kept
 };
 
 }  // namespace tessaly

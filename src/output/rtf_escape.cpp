@@ -103,17 +103,24 @@ void AppendRtfText(std::string& out, std::string_view utf8) {
   size_t done = 0;
   for (size_t i = 0; i < utf8.size(); ++i) {
     const char c = utf8[i];
+    if (IsPlainRtfByte(c)) continue;
+    out.append(utf8, done, i - done);
     if (c == '\\' || c == '{' || c == '}') {
-      out.append(utf8, done, i - done);
       out += '\\';
       done = i;
-    } else if (c < 0x20 || c >= 0x7F) {  // char may be signed: bytes above 0x7F are < 0
-      out.append(utf8, done, i - done);
+    } else {
       AppendRtfText(out, DecodeAnswer(utf8.substr(i)));
       return;
     }
   }
   out.append(utf8, done, std::string_view::npos);
+}
+
+void AppendFontSize(std::string& out, int32_t halfPoints) {
+  char word[24] = {'\\', 'f', 's'};
+  char* end = std::to_chars(word + 3, word + sizeof word - 1, halfPoints).ptr;
+  *end++ = ' ';
+  out.append(word, end);
 }
 
 std::string RtfText(std::string_view utf8) {

@@ -2,6 +2,8 @@
 // that no typed character can change the document's structure.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -16,8 +18,25 @@ std::u32string DecodeAnswer(std::string_view utf8);
 // and every character outside ASCII becomes "\uc1\uN?" per UTF-16 code unit (N signed, so
 // units above 32767 are written negative; characters above U+FFFF as a surrogate pair).
 void AppendRtfText(std::string& out, std::u32string_view text);
+
+namespace rtf_escape_detail {
+inline constexpr std::array<bool, 256> kPlainBytes = [] {
+  std::array<bool, 256> plain{};
+  for (int c = 0x20; c < 0x7F; ++c) plain[c] = c != '\\' && c != '{' && c != '}';
+  return plain;
+}();
+}  // namespace rtf_escape_detail
+
+// Whether the byte goes into RTF as it stands: printable ASCII other than "\", "{" and "}".
+inline bool IsPlainRtfByte(char c) {
+  return rtf_escape_detail::kPlainBytes[static_cast<unsigned char>(c)];
+}
+
 void AppendRtfText(std::string& out, std::string_view utf8);
 std::string RtfText(std::u32string_view text);
+
+// Appends the control word "\fsN " for a font size of N half-points.
+void AppendFontSize(std::string& out, int32_t halfPoints);
 std::string RtfText(std::string_view utf8);
 
 }  // namespace tessaly

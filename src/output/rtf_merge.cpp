@@ -1,5 +1,6 @@
 #include "output/rtf_merge.h"
 
+#include <algorithm>
 #include <charconv>
 #include <exception>
 #include <optional>
@@ -50,14 +51,17 @@ bool IsFitted(MarkKind kind) {
   }
 }
 
-// Trims the end of `text` of the characters in `set`, stopping right after a "}".
-void TrimEnd(std::string& text, std::string_view set) {
-  while (!text.empty() && set.find(text.back()) != std::string_view::npos) {
-    char last = text.back();
-    text.pop_back();
-    if (last == '}') break;
+// The size of `text` with its end trimmed of the characters in `set`, stopping right after
+// a "}".
+size_t TrimmedSize(std::string_view text, std::string_view set) {
+  size_t size = text.size();
+  while (size > 0 && set.find(text[size - 1]) != std::string_view::npos) {
+    if (text[--size] == '}') break;
   }
+  return size;
 }
+
+constexpr std::string_view kDocumentEnd = " \r\n'}";
 
 }  // namespace
 
@@ -94,9 +98,7 @@ void AppendPrintedForm(std::string& out, std::string_view answer, int pageType, 
       return;
     default:  // fitted text
       AppendFitText(out, answer, fontSize, param);
-      out += "\\fs";
-      AppendInt(out, fontSize);
-      out += ' ';
+      AppendFontSize(out, fontSize);
       return;
   }
 }
@@ -115,12 +117,15 @@ std::string MergePage(const TAnswer& answers, int pageType, int cont, const RtfT
   return out;
 }
 
-void MergePageInto(std::string& out, const TAnswer& answers, int pageType, int cont,
-                   const RtfTemplate& page, const FieldParams& params, int32_t& fontSize) {
+namespace {
+
+// Appends the merged text of the page from `from` on; no marker may begin before `from`,
+// and the font sizes set before it are still tracked.
+void AppendMerged(std::string& out, const TAnswer& answers, int pageType, int cont,
+                  const RtfTemplate& page, const FieldParams& params, int32_t& fontSize,
+                  size_t from) {
   const std::string& text = page.Text();
-  out.clear();
-  out.reserve(text.size() + page.MarkerCount() * 24);
-  size_t copied = 0;
+  size_t copied = std::min(from, text.size());
   for (const RtfTemplate::Event& event : page.Events()) {
     if (event.type == RtfTemplate::Event::kFontSize) {
       if (event.errorCode != 0) ShowError(event.errorCode);
@@ -152,6 +157,42 @@ void MergePageInto(std::string& out, const TAnswer& answers, int pageType, int c
   out.append(text, copied, std::string::npos);
 }
 
+// Where the body of a page begins: 45 characters after its first "\'b7", or at 48.
+size_t BodyStart(size_t bullet) {
+  return (bullet == std::string_view::npos ? 0 : bullet + 1) + kHeaderAfterBullet;
+}
+
+// The document ends in the page's header-less text from `bodyStart` on, behind "\page ":
+// the body's end is trimmed of blanks and line breaks up to and including one "}", and
+// the document closed with exactly one "}".
+void CloseJoin(std::string& document, size_t bodyStart) {
+  bool braceTrimmed = false;
+  while (document.size() > bodyStart && !braceTrimmed &&
+         std::string_view(" \r\n}").find(document.back()) != std::string_view::npos) {
+    braceTrimmed = document.back() == '}';
+    document.pop_back();
+  }
+  // An empty body leaves "\page " trimmed of its blank unless a "}" stopped the trim.
+  if (document.size() == bodyStart && !braceTrimmed) document.pop_back();
+  document += '}';
+}
+
+// Trims the document's end and opens the next page; returns where its body begins.
+size_t OpenJoin(std::string& document) {
+  document.resize(TrimmedSize(document, kDocumentEnd));
+  document += "\\page ";
+  return document.size();
+}
+
+}  // namespace
+
+void MergePageInto(std::string& out, const TAnswer& answers, int pageType, int cont,
+                   const RtfTemplate& page, const FieldParams& params, int32_t& fontSize) {
+  out.clear();
+  out.reserve(page.Text().size() + page.MarkerCount() * 24);
+  AppendMerged(out, answers, pageType, cont, page, params, fontSize, 0);
+}
+
 std::string MergePage(const TAnswer& answers, int pageType, int cont, std::string_view templateRtf,
                       const FieldParams& params, int32_t& fontSize) {
   return MergePage(answers, pageType, cont, RtfTemplate(std::string(templateRtf)), params,
@@ -159,21 +200,36 @@ std::string MergePage(const TAnswer& answers, int pageType, int cont, std::strin
 }
 
 void JoinPage(std::string& document, std::string_view mergedPage) {
-  size_t bullet = mergedPage.find("\\'b7");
-  size_t cut = (bullet == std::string_view::npos ? 0 : bullet + 1) + kHeaderAfterBullet;
-  std::string_view body = cut < mergedPage.size() ? mergedPage.substr(cut) : std::string_view();
-  // The page's end, trimmed as the text "\page " + body would be.
-  bool braceTrimmed = false;
-  while (!body.empty() && !braceTrimmed &&
-         std::string_view(" \r\n}").find(body.back()) != std::string_view::npos) {
-    braceTrimmed = body.back() == '}';
-    body.remove_suffix(1);
+  const size_t cut = BodyStart(mergedPage.find("\\'b7"));
+  const size_t bodyStart = OpenJoin(document);
+  if (cut < mergedPage.size()) document += mergedPage.substr(cut);
+  CloseJoin(document, bodyStart);
+}
+
+void AppendMergedPage(std::string& document, std::string& scratch, const TAnswer& answers,
+                      int pageType, int cont, const RtfTemplate& page, const FieldParams& params,
+                      int32_t& fontSize) {
+  // Should the page fail half-way (out of memory), the document is left as it was.
+  const size_t kept = TrimmedSize(document, kDocumentEnd);
+  const std::string end = document.substr(kept);
+  try {
+    // With a "\'b7" and no marker before the body, the merged header is the template's
+    // and the body can be merged straight into the document.
+    const size_t cut = BodyStart(page.FirstBullet());
+    if (page.FirstBullet() == std::string::npos ||
+        (page.FirstMarker() != std::string::npos && page.FirstMarker() < cut)) {
+      MergePageInto(scratch, answers, pageType, cont, page, params, fontSize);
+      JoinPage(document, scratch);
+      return;
+    }
+    const size_t bodyStart = OpenJoin(document);
+    AppendMerged(document, answers, pageType, cont, page, params, fontSize, cut);
+    CloseJoin(document, bodyStart);
+  } catch (...) {
+    document.resize(kept);
+    document += end;
+    throw;
   }
-  TrimEnd(document, " \r\n'}");
-  // An empty body leaves "\page " trimmed of its blank unless a "}" stopped the trim.
-  document += body.empty() && !braceTrimmed ? "\\page" : "\\page ";
-  document += body;
-  document += '}';
 }
 
 }  // namespace tessaly

@@ -47,4 +47,11 @@ std::string MergePage(const TAnswer& answers, int pageType, int cont, std::strin
 // body goes in behind "\page ", and the document keeps exactly one closing "}" at its end.
 void JoinPage(std::string& document, std::string_view mergedPage);
 
+// MergePage and JoinPage in one: the page merged and joined behind the document. When the
+// template's header holds no marker, its body is merged straight into the document;
+// otherwise the page is merged into `scratch` (its memory kept from page to page) first.
+void AppendMergedPage(std::string& document, std::string& scratch, const TAnswer& answers,
+                      int pageType, int cont, const RtfTemplate& page, const FieldParams& params,
+                      int32_t& fontSize);
+
 }  // namespace tessaly

@@ -186,6 +186,7 @@ std::string FindSymbolFont(std::string_view text) {
 
 RtfTemplate::RtfTemplate(std::string text) : text_(std::move(text)) {
   symbolFont_ = FindSymbolFont(text_);
+  firstBullet_ = text_.find("\\'b7");
   const std::string_view t = text_;
   const size_t length = t.size();
   // Positions are examined while fewer than the last four characters are reached.
@@ -210,7 +211,7 @@ RtfTemplate::RtfTemplate(std::string text) : text_(std::move(text)) {
     Event marker{};
     if (ReadMarker(t, i, marker)) {
       events_.push_back(marker);
-      ++markerCount_;
+      if (markerCount_++ == 0) firstMarker_ = marker.begin;
       i = marker.end;  // what replaces the marker is not scanned
     } else {
       ++i;

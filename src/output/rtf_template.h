@@ -63,12 +63,17 @@ class RtfTemplate {
   // The check-box font switch ("\fN " or empty).
   const std::string& SymbolFont() const { return symbolFont_; }
   size_t MarkerCount() const { return markerCount_; }
+  // Where the first marker begins and where the first "\'b7" is; npos when there is none.
+  size_t FirstMarker() const { return firstMarker_; }
+  size_t FirstBullet() const { return firstBullet_; }
 
  private:
   std::string text_;
   std::vector<Event> events_;
   std::string symbolFont_;
   size_t markerCount_ = 0;
+  size_t firstMarker_ = std::string::npos;
+  size_t firstBullet_ = std::string::npos;
 };
 
 }  // namespace tessaly

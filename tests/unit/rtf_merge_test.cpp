@@ -79,6 +79,8 @@ TEST(RtfMergeFitText, ShrinksOrCutsToTheWidth) {
       {"Zo\xC3\xAB", 24, 0, "Zo\\uc1\\u235?"},
       // 300 "i" are 400 points at 6 points, 255 and "..." 345: over 380 and under it.
       {std::string(300, 'i'), 24, 5.5, std::string(300, 'i')},
+      {"A{b}", 24, 1.0, "\\fs24 A\\{b\\}"},  // measured, then escaped
+      {std::string(70000, 'i') + "}", 24, 5.5, std::string(70000, 'i') + "\\}"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(FitText(std::string_view(c.text), c.size, c.width), c.expected)
@@ -297,6 +299,46 @@ TEST(RtfMergeJoinPage, KeepsOneClosingBraceAndCutsTheHeader) {
     std::string document = c.document;
     JoinPage(document, c.page);
     EXPECT_EQ(document, c.expected) << c.name;
+  }
+}
+
+// Merging a page straight into the document must give what merging it apart and joining
+// it gives: the same text, font size and reports.
+TEST(RtfMergeJoinPage, MergingIntoTheDocumentEqualsMergingThenJoining) {
+  const std::string header45 = std::string(45, 'h');
+  TAnswer answers;
+  answers.Set(1, 0, 1, "A&B Company {x}");
+  answers.Set(1, 0, 2, "\\'b7 typed");
+  answers.Set(1, 0, 3, "X");
+  const FieldParams params(kFieldParamCount, 0.5);
+  struct Case {
+    std::string name;
+    std::string page;
+  };
+  const std::vector<Case> cases = {
+      {"markers after the header", "{\\rtf1\\fs24\\'b7" + header45 + "/*1/ \\fs18 /&3/ /#2/\\par}"},
+      {"marker inside the header", "{\\rtf1\\fs24 /#1/\\'b7" + header45 + "/*1/\\par}\r\n"},
+      {"no bullet, an answer holding one", std::string(48, 'x') + "\\fs20 /#2/ /*1/}"},
+      {"page shorter than its header", "\\'b7\\fs22 }"},
+      {"empty body", "\\'b7" + header45 + "  \r\n"},
+      {"unreadable field ends the merge", "\\'b7" + header45 + "/#1/ /*999/ /#2/}"},
+  };
+  for (const Case& c : cases) {
+    const RtfTemplate page(c.page);
+    std::string joined = "{\\rtf1 first\\par}\r\n";
+    std::string direct = joined;
+    int32_t joinedSize = 20;
+    int32_t directSize = 20;
+    ErrorRecorder joinedRec;
+    JoinPage(joined, MergePage(answers, 1, 0, page, params, joinedSize));
+    const std::vector<int> joinedErrors = joinedRec.codes();
+    ErrorRecorder directRec;
+    std::string scratch;
+    AppendMergedPage(direct, scratch, answers, 1, 0, page, params, directSize);
+    EXPECT_EQ(direct, joined) << c.name;
+    EXPECT_EQ(directSize, joinedSize) << c.name;
+    EXPECT_EQ(directRec.codes(), joinedErrors) << c.name;
+    EXPECT_TRUE(BracesBalanced(direct)) << c.name;
   }
 }
 
