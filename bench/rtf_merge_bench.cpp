@@ -2,6 +2,10 @@
 // into one document, beside the floor of concatenating the same template bytes.
 #include <benchmark/benchmark.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <map>
 #include <memory>
 #include <string>
@@ -10,6 +14,7 @@
 
 #include "case/answer_store.h"
 #include "case/page_catalogue.h"
+#include "output/creditor_matrix.h"
 #include "output/field_params.h"
 #include "output/rtf_merge.h"
 #include "output/rtf_template.h"
@@ -20,6 +25,19 @@
 namespace {
 
 using namespace tessaly;
+
+// glibc moves large blocks between mapped memory and its heap as they are freed, and gives
+// heap memory back to the system at its own moments: a document of a few megabytes then
+// costs page faults in some runs and not in others, and a floor and a merge measured one
+// after the other can differ by a factor of five for that alone. Fixed thresholds keep
+// every run on memory that is already mapped, so both measure their own work.
+const bool kSteadyHeap = [] {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 256 << 20);
+  mallopt(M_TRIM_THRESHOLD, 512 << 20);
+#endif
+  return true;
+}();
 
 // A continuation page type has 5 pages in use, every other page type 1.
 constexpr int kContinuationPages = 5;
@@ -164,75 +182,99 @@ void BM_PrintMergeScanned(benchmark::State& state) {
 }
 BENCHMARK(BM_PrintMergeScanned)->Unit(benchmark::kMicrosecond);
 
-// Form 101 with the templates generated from the installation's screen files: every bound
-// field of its eight pages answered, merged into one document, beside the floor of
-// concatenating the same template bytes.
+// A full case printed with the templates generated from the installation's screen files
+// (and the matrix pages): every page type that has a template, each continuation type and
+// the matrix with all their pages, every marked field answered; merged into one document,
+// beside the floor of concatenating the same template bytes in the same order.
 struct GeneratedRun {
   std::unique_ptr<TAnswer> answers = std::make_unique<TAnswer>();
   std::map<int, RtfTemplate> templates;
   std::map<int, FieldParams> params;
+  std::vector<std::pair<int, int>> pages;  // page type, continuation, in print order
   size_t bytes = 0;
 };
 
-const GeneratedRun& Form101Run() {
+// An answer of the kind the mark prints: a box ticked, an amount, a date, or a name.
+std::string AnswerFor(MarkKind kind) {
+  switch (kind) {
+    case MarkKind::kCheckBox:
+      return "X";
+    case MarkKind::kAmount:
+    case MarkKind::kAmountPlain:
+    case MarkKind::kAmountColumn:
+      return "12,345.67";
+    case MarkKind::kLongDate:
+      return "3/14/2026";
+    default:
+      return "Whitfield & Partners Bankruptcy Law";
+  }
+}
+
+void AddGeneratedPages(GeneratedRun& r, const PageTemplate& page, int count) {
+  const int t = page.pageType;
+  const RtfTemplate& scanned = r.templates.emplace(t, RtfTemplate(page.rtf)).first->second;
+  r.params.emplace(t, ParseFieldParams(page.dat).value_or(FieldParams{}));
+  if (count > 1) r.answers->SetPgCt(t, count - 1);
+  for (int c = 0; c < count; ++c) {
+    r.pages.emplace_back(t, c);
+    r.bytes += page.rtf.size();
+    for (const RtfTemplate::Event& e : scanned.Events())
+      if (e.type == RtfTemplate::Event::kMarker) r.answers->Set(t, c, e.value, AnswerFor(e.kind));
+  }
+}
+
+const GeneratedRun& FullGeneratedRun() {
   static const GeneratedRun run = [] {
     GeneratedRun r;
-    for (int t = 0; t <= 7; ++t) {
+    for (int t = 0; t < kPageTypes; ++t) {
+      if (!HasScreen(t)) continue;
       const auto loaded =
           LoadScreenFile(std::string(TESSALY_SOURCE_DATA_DIR) + "/PSF/" + ScreenFileName(t));
       if (!loaded.screen) continue;
-      const PageTemplate page = GeneratePageTemplate(*loaded.screen);
-      r.bytes += page.rtf.size();
-      r.templates.emplace(t, RtfTemplate(page.rtf));
-      r.params.emplace(t, ParseFieldParams(page.dat).value_or(FieldParams{}));
-      for (const ScreenControl* c : loaded.screen->BoundControls()) {
-        const bool tick = c->kind == ControlKind::kCheck || c->kind == ControlKind::kRadio ||
-                          c->kind == ControlKind::kEstimate;
-        const bool amount = c->kind == ControlKind::kEdit && c->editKind != kEditText;
-        r.answers->Set(t, 0, c->field,
-                       tick     ? "X"
-                       : amount ? "12,345.67"
-                                : "Whitfield & Partners Bankruptcy Law");
-      }
+      AddGeneratedPages(r, GeneratePageTemplate(*loaded.screen),
+                        IsContinuationType(t) ? kContinuations : 1);
     }
+    AddGeneratedPages(r, GenerateMatrixTemplate(),
+                      kMatrixPrintedCreditors / kMatrixCreditorsPerPage);
     return r;
   }();
   return run;
 }
 
-void BM_Form101GeneratedFloor(benchmark::State& state) {
-  const GeneratedRun& run = Form101Run();
+void BM_FullCaseGeneratedFloor(benchmark::State& state) {
+  const GeneratedRun& run = FullGeneratedRun();
   for (auto _ : state) {
     std::string document;
-    for (const auto& [t, page] : run.templates) document += page.Text();
+    for (const auto& [t, c] : run.pages) document += run.templates.at(t).Text();
     benchmark::DoNotOptimize(document.data());
   }
   state.SetBytesProcessed(state.iterations() * run.bytes);
-  state.SetLabel(std::to_string(run.templates.size()) + " pages");
+  state.SetLabel(std::to_string(run.pages.size()) + " pages");
 }
-BENCHMARK(BM_Form101GeneratedFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullCaseGeneratedFloor)->Unit(benchmark::kMicrosecond);
 
-void BM_Form101GeneratedMerge(benchmark::State& state) {
+void BM_FullCaseGeneratedMerge(benchmark::State& state) {
   const ScopedErrorReporter quiet([](const ErrorReport&) {});
-  const GeneratedRun& run = Form101Run();
+  const GeneratedRun& run = FullGeneratedRun();
   for (auto _ : state) {
     std::string document;
     std::string scratch;
     int32_t fontSize = 0;
     bool first = true;
-    for (const auto& [t, page] : run.templates) {
+    for (const auto& [t, c] : run.pages) {
+      const RtfTemplate& page = run.templates.at(t);
       if (first) {
-        MergePageInto(document, *run.answers, t, 0, page, run.params.at(t), fontSize);
+        MergePageInto(document, *run.answers, t, c, page, run.params.at(t), fontSize);
         first = false;
       } else {
-        AppendMergedPage(document, scratch, *run.answers, t, 0, page, run.params.at(t), fontSize);
+        AppendMergedPage(document, scratch, *run.answers, t, c, page, run.params.at(t), fontSize);
       }
     }
     benchmark::DoNotOptimize(document.data());
   }
   state.SetBytesProcessed(state.iterations() * run.bytes);
-  state.SetLabel(std::to_string(run.templates.size()) + " pages");
+  state.SetLabel(std::to_string(run.pages.size()) + " pages");
 }
-BENCHMARK(BM_Form101GeneratedMerge)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullCaseGeneratedMerge)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "output/rtf_escape.h"
 
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 
 #include "case/text_encoding.h"
 
@@ -98,16 +100,35 @@ std::string RtfText(std::u32string_view text) {
   return out;
 }
 
+size_t PlainRtfPrefix(std::string_view text) {
+  size_t i = 0;
+#if defined(__GNUC__)
+  // Sixteen bytes at a time: a lane is set for each byte that is not plain.
+  using Bytes = unsigned char __attribute__((vector_size(16)));
+  using Lanes = int8_t __attribute__((vector_size(16)));
+  for (; i + 16 <= text.size(); i += 16) {
+    Bytes b;
+    std::memcpy(&b, text.data() + i, 16);
+    const Lanes notPlain =
+        reinterpret_cast<Lanes>((b < 0x20) | (b >= 0x7F) | (b == '\\') | (b == '{') | (b == '}'));
+    uint64_t half[2];
+    std::memcpy(half, &notPlain, 16);
+    if ((half[0] | half[1]) != 0) break;  // the byte is found below
+  }
+#endif
+  while (i < text.size() && IsPlainRtfByte(text[i])) ++i;
+  return i;
+}
+
 void AppendRtfText(std::string& out, std::string_view utf8) {
   // The common case, printable ASCII, needs no decoding.
   size_t done = 0;
-  for (size_t i = 0; i < utf8.size(); ++i) {
+  for (size_t i = PlainRtfPrefix(utf8); i < utf8.size(); i += PlainRtfPrefix(utf8.substr(i))) {
     const char c = utf8[i];
-    if (IsPlainRtfByte(c)) continue;
     out.append(utf8, done, i - done);
     if (c == '\\' || c == '{' || c == '}') {
       out += '\\';
-      done = i;
+      done = i++;
     } else {
       AppendRtfText(out, DecodeAnswer(utf8.substr(i)));
       return;
@@ -116,11 +137,28 @@ void AppendRtfText(std::string& out, std::string_view utf8) {
   out.append(utf8, done, std::string_view::npos);
 }
 
+std::string_view FontSizeWord(int32_t halfPoints) {
+  static const std::array<std::string, kCommonFontSizes> kWords = [] {
+    std::array<std::string, kCommonFontSizes> words;
+    for (int32_t n = 0; n < kCommonFontSizes; ++n) {
+      ShortText<16> word;
+      word.AddFontSize(n);
+      words[n] = std::string(word.View());
+    }
+    return words;
+  }();
+  return halfPoints >= 0 && halfPoints < kCommonFontSizes ? std::string_view(kWords[halfPoints])
+                                                          : std::string_view();
+}
+
 void AppendFontSize(std::string& out, int32_t halfPoints) {
-  char word[24] = {'\\', 'f', 's'};
-  char* end = std::to_chars(word + 3, word + sizeof word - 1, halfPoints).ptr;
-  *end++ = ' ';
-  out.append(word, end);
+  if (std::string_view word = FontSizeWord(halfPoints); !word.empty()) {
+    out += word;
+    return;
+  }
+  ShortText<16> word;
+  word.AddFontSize(halfPoints);
+  out += word.View();
 }
 
 std::string RtfText(std::string_view utf8) {

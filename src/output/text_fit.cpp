@@ -4,6 +4,7 @@
 #include <array>
 #include <type_traits>
 
+#include "case/text_encoding.h"
 #include "output/arial_metrics.h"
 #include "output/rtf_escape.h"
 
@@ -20,28 +21,28 @@ bool Fits(long long units, int32_t halfPoints, double limit) {
   return static_cast<double>(units) * halfPoints / (2.0 * kArialUnitsPerEm) <= limit;
 }
 
-// For each byte: its advance width as an ASCII character (control characters 0) in the
-// low 32 bits, and 1 in bits 32 to 47 when it is not printable ASCII or must be escaped in
-// RTF, and 1 in bits 48 to 63 when it is not ASCII at all. Summed over a text of fewer than
-// 65536 bytes, the three parts do not overflow into each other.
-constexpr uint64_t kEscaped = uint64_t{1} << 32;
-constexpr uint64_t kNotAscii = uint64_t{1} << 48;
-constexpr size_t kMeasuredAtOnce = 65535;
+// The most font units that fit at `halfPoints` (above 0): the largest u with Fits(u); -1
+// when not even 0 fits.
+long long MostUnits(int32_t halfPoints, double limit) {
+  const double estimate = limit * (2.0 * kArialUnitsPerEm) / halfPoints;
+  if (!(estimate >= 0)) return -1;                           // negative or not a number
+  if (estimate > 1e15) return static_cast<long long>(1e15);  // more than any text holds
+  long long u = static_cast<long long>(estimate);
+  while (u >= 0 && !Fits(u, halfPoints, limit)) --u;
+  while (Fits(u + 1, halfPoints, limit)) ++u;
+  return u;
+}
 
-const std::array<uint64_t, 256> kByteMeasures = [] {
-  std::array<uint64_t, 256> measures{};
-  for (int b = 0; b < 256; ++b) {
-    const char c = static_cast<char>(b);
-    measures[b] = b < 128 ? static_cast<uint64_t>(ArialAdvance(static_cast<char32_t>(b))) : 0;
-    if (!IsPlainRtfByte(c)) measures[b] += kEscaped;
-    if (b >= 128) measures[b] += kNotAscii;
-  }
-  return measures;
+// The advance widths of the ASCII characters (control characters 0).
+const std::array<uint16_t, 128> kAsciiWidths = [] {
+  std::array<uint16_t, 128> widths{};
+  for (char32_t c = 0; c < 128; ++c) widths[c] = static_cast<uint16_t>(ArialAdvance(c));
+  return widths;
 }();
 
 // The advance width of an ASCII byte, and of a code point.
 int Advance(char c) {
-  return static_cast<int>(kByteMeasures[static_cast<unsigned char>(c)] & 0xFFFFFFFF);
+  return kAsciiWidths[static_cast<unsigned char>(c) & 0x7F];
 }
 int Advance(char32_t c) {
   return ArialAdvance(c);
@@ -59,96 +60,104 @@ Measure MeasureText(std::u32string_view text) {
   return {ArialTextUnits(text), false, false};
 }
 
-// Bytes, the common case being ASCII: one pass over them, two sums going side by side.
+// Bytes: measured only when they are ASCII (else they are decoded first).
 Measure MeasureText(std::string_view bytes) {
   Measure m;
-  bool plain = true;
-  bool ascii = true;
-  while (!bytes.empty()) {
-    const std::string_view part = bytes.substr(0, kMeasuredAtOnce);
-    bytes.remove_prefix(part.size());
-    uint64_t even = 0;
-    uint64_t odd = 0;
-    size_t i = 0;
-    for (; i + 1 < part.size(); i += 2) {
-      even += kByteMeasures[static_cast<unsigned char>(part[i])];
-      odd += kByteMeasures[static_cast<unsigned char>(part[i + 1])];
-    }
-    if (i < part.size()) even += kByteMeasures[static_cast<unsigned char>(part[i])];
-    const uint64_t sum = (even & 0xFFFFFFFF) + (odd & 0xFFFFFFFF);
-    m.units += static_cast<long long>(sum);
-    plain = plain && ((even | odd) >> 32) == 0;
-    ascii = ascii && ((even >> 48) + (odd >> 48)) == 0;
+  m.plain = PlainRtfPrefix(bytes) == bytes.size();
+  m.ascii = m.plain || IsAscii(bytes);
+  if (!m.ascii) return m;
+  // Two sums side by side.
+  long long even = 0;
+  long long odd = 0;
+  size_t i = 0;
+  for (; i + 1 < bytes.size(); i += 2) {
+    even += Advance(bytes[i]);
+    odd += Advance(bytes[i + 1]);
   }
-  m.ascii = ascii;
-  m.plain = plain;
+  if (i < bytes.size()) even += Advance(bytes[i]);
+  m.units = even + odd;
   return m;
 }
 
+// Appends "\fsN " (none for size 0), the text and the suffix; in one piece when the text is
+// plain ASCII and short.
 template <typename Char>
-void AppendText(std::string& out, std::basic_string_view<Char> text, bool plain) {
+void AppendSized(std::string& out, int32_t size, std::basic_string_view<Char> text, bool plain,
+                 std::string_view suffix) {
   if constexpr (std::is_same_v<Char, char>) {
     if (plain) {
-      out += text;
-      return;
+      ShortText<256> piece;
+      if ((size == 0 || piece.AddFontSize(size)) && piece.Add(text) && piece.Add(suffix)) {
+        out += piece.View();
+        return;
+      }
     }
   }
-  AppendRtfText(out, text);
+  if (size != 0) AppendFontSize(out, size);
+  if (plain)
+    out.append(text.begin(), text.end());
+  else
+    AppendRtfText(out, text);
+  out += suffix;
 }
 
 // FitText over a measured text of characters, ASCII bytes or decoded code points, into a
-// field of a width other than 0.
+// field of a width other than 0, followed by the suffix.
 template <typename Char>
 void Fit(std::string& out, std::basic_string_view<Char> text, const Measure& measure,
-         int32_t currentSize, double width) {
+         int32_t currentSize, double width, std::string_view suffix) {
   const double limit = width * kFitPointsPerInch;
   const long long units = measure.units;
   int32_t lastTried = 0;
   for (int32_t size : kLadder) {
     if (currentSize < size) continue;
     if (Fits(units, size, limit)) {
-      AppendFontSize(out, size);
-      AppendText(out, text, measure.plain);
+      AppendSized(out, size, text, measure.plain, suffix);
       return;
     }
     lastTried = size;
   }
   if (lastTried == 0) {
     if (currentSize <= 0 || Fits(units, currentSize, limit)) {
-      AppendText(out, text, measure.plain);
+      AppendSized(out, 0, text, measure.plain, suffix);
       return;
     }
     lastTried = currentSize;
   }
   // The cut: the first k characters and "..." measured for k = 0, 1, ... 255.
   static const long long kDots = ArialTextUnits(U"...");
+  const long long most = MostUnits(lastTried, limit);
   long long prefix = 0;
   const size_t last = std::min(kMaxCut, text.size());
   for (size_t k = 0; k <= last; ++k) {
     if (k > 0) prefix += Advance(text[k - 1]);
-    if (!Fits(prefix + kDots, lastTried, limit)) {
+    if (prefix + kDots > most) {
       AppendFontSize(out, lastTried);
       AppendRtfText(out, text.substr(0, k >= 3 ? k - 3 : 0));
       out += "...";
+      out += suffix;
       return;
     }
   }
   // Only a text longer than 255 characters gets here: its first 255 and "..." fit.
-  AppendText(out, text, measure.plain);
+  AppendSized(out, 0, text, measure.plain, suffix);
 }
 
-void FitDecoded(std::string& out, std::u32string_view text, int32_t currentSize, double width) {
-  if (width == 0)
+void FitDecoded(std::string& out, std::u32string_view text, int32_t currentSize, double width,
+                std::string_view suffix) {
+  if (width == 0) {
     AppendRtfText(out, text);
-  else
-    Fit(out, text, MeasureText(text), currentSize, width);
+    out += suffix;
+  } else {
+    Fit(out, text, MeasureText(text), currentSize, width, suffix);
+  }
 }
 
 }  // namespace
 
 std::string FitText(std::u32string_view text, int32_t currentSize, double width) {
   std::string out;
-  FitDecoded(out, text, currentSize, width);
+  FitDecoded(out, text, currentSize, width, {});
   return out;
 }
 
@@ -158,16 +167,18 @@ std::string FitText(std::string_view utf8, int32_t currentSize, double width) {
   return out;
 }
 
-void AppendFitText(std::string& out, std::string_view utf8, int32_t currentSize, double width) {
+void AppendFitText(std::string& out, std::string_view utf8, int32_t currentSize, double width,
+                   std::string_view suffix) {
   if (width == 0) {
     AppendRtfText(out, utf8);
+    out += suffix;
     return;
   }
   const Measure measure = MeasureText(utf8);
   if (measure.ascii)
-    Fit(out, utf8, measure, currentSize, width);
+    Fit(out, utf8, measure, currentSize, width, suffix);
   else
-    FitDecoded(out, DecodeAnswer(utf8), currentSize, width);
+    FitDecoded(out, DecodeAnswer(utf8), currentSize, width, suffix);
 }
 
 }  // namespace tessaly

@@ -80,6 +80,9 @@ TEST(RtfMergeFitText, ShrinksOrCutsToTheWidth) {
       // 300 "i" are 400 points at 6 points, 255 and "..." 345: over 380 and under it.
       {std::string(300, 'i'), 24, 5.5, std::string(300, 'i')},
       {"A{b}", 24, 1.0, "\\fs24 A\\{b\\}"},  // measured, then escaped
+      {"WWWW", 24, -1.0, "\\fs12 ..."},      // a negative width holds nothing
+      {"WWWW", 24, 1e300, "\\fs24 WWWW"},    // nor does a huge one overflow
+      {"WWWW", 200, 0.5, "\\fs18 WWWW"},     // a size above the common ones
       {std::string(70000, 'i') + "}", 24, 5.5, std::string(70000, 'i') + "\\}"},
   };
   for (const Case& c : cases)
@@ -157,6 +160,13 @@ TEST(RtfMergePage, PrintsEachMarkAsItsKind) {
        "and/or /*x/ /*1234/ /!1/ /#/",
        {}},
       {"size from the text", 0, "\\fs18 /*1/", {{1, "Hi"}}, {}, "\\fs18 Hi\\fs18 ", {}},
+      {"large sizes",
+       0,
+       "\\fs200 /*1/ /&2/",
+       {{1, "Hi"}, {2, "X"}},
+       {},
+       "\\fs200 Hi\\fs200  \\f3 \\fs23 \\uc0\\u61693 \\fs200\\f0 ",
+       {}},
       {"bad size", 0, "\\fs2x /*1/", {{1, "Hi"}}, {}, "\\fs2x Hi\\fs2 ", {2106}},
       {"field beyond the answers",
        0,
