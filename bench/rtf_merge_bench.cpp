@@ -6,6 +6,7 @@
 #include <malloc.h>
 #endif
 
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -276,5 +277,45 @@ void BM_FullCaseGeneratedMerge(benchmark::State& state) {
   state.SetLabel(std::to_string(run.pages.size()) + " pages");
 }
 BENCHMARK(BM_FullCaseGeneratedMerge)->Unit(benchmark::kMicrosecond);
+
+// Only a bound, not a way to print: the same walk through the same pages with each answer
+// copied in as it stands (no escaping, no fitting, a fixed size word around it; a box as
+// one fixed text) into a buffer allocated once, large enough for the whole document. No
+// merge that keeps the printing rules can be faster than this.
+void BM_FullCaseMergeBound(benchmark::State& state) {
+  const GeneratedRun& run = FullGeneratedRun();
+  std::vector<char> buffer(run.bytes * 2 + (size_t{1} << 20));
+  constexpr std::string_view kBox = "\\f1 \\fs23 \\uc0\\u61693 \\fs20\\f0 ";
+  for (auto _ : state) {
+    char* out = buffer.data();
+    const auto put = [&out](const char* from, size_t count) {
+      std::memcpy(out, from, count);
+      out += count;
+    };
+    for (const auto& [t, c] : run.pages) {
+      const RtfTemplate& page = run.templates.at(t);
+      const std::string& text = page.Text();
+      size_t copied = 0;
+      for (const RtfTemplate::Event& e : page.Events()) {
+        if (e.type != RtfTemplate::Event::kMarker) continue;
+        put(text.data() + copied, e.begin - copied);
+        copied = e.end;
+        const std::string& answer = run.answers->Get(t, c, e.value);
+        if (e.kind == MarkKind::kCheckBox) {
+          put(kBox.data(), kBox.size());
+        } else {
+          put("\\fs18 ", 6);
+          put(answer.data(), answer.size());
+          put("\\fs20 ", 6);
+        }
+      }
+      put(text.data() + copied, text.size() - copied);
+    }
+    benchmark::DoNotOptimize(out);
+  }
+  state.SetBytesProcessed(state.iterations() * run.bytes);
+  state.SetLabel(std::to_string(run.pages.size()) + " pages");
+}
+BENCHMARK(BM_FullCaseMergeBound)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
