@@ -67,11 +67,13 @@ std::string SyntheticTemplate(int type) {
   return t;
 }
 
+using PageList = std::vector<std::pair<int, int>>;  // page type, continuation
+
 struct PrintRun {
   std::unique_ptr<TAnswer> answers = std::make_unique<TAnswer>();
   std::map<int, std::string> templates;
   FieldParams params = FieldParams(kFieldParamCount, 2.5);
-  std::vector<std::pair<int, int>> pages;  // page type, continuation, in print order
+  PageList pages;  // in print order
 };
 
 PrintRun FullCase() {
@@ -100,6 +102,32 @@ size_t TotalTemplateBytes(const PrintRun& run) {
   return bytes;
 }
 
+// The document a print run builds from the pages in print order: the first page with its
+// header, every further page merged and joined behind it. `templateOf(t)` and `paramsOf(t)`
+// give a page type's scanned template and field parameters.
+template <typename TemplateOf, typename ParamsOf>
+std::string MergeDocument(const TAnswer& answers, const PageList& pages, TemplateOf templateOf,
+                          ParamsOf paramsOf) {
+  std::string document;
+  std::string scratch;
+  int32_t fontSize = 0;
+  bool first = true;
+  for (const auto& [t, c] : pages) {
+    if (first) {
+      MergePageInto(document, answers, t, c, templateOf(t), paramsOf(t), fontSize);
+      first = false;
+    } else {
+      AppendMergedPage(document, scratch, answers, t, c, templateOf(t), paramsOf(t), fontSize);
+    }
+  }
+  return document;
+}
+
+void Report(benchmark::State& state, size_t bytes, size_t pages) {
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+  state.SetLabel(std::to_string(pages) + " pages");
+}
+
 // The floor: the template bytes of every page appended to a new document, as a print run
 // builds one.
 void BM_PrintFloor(benchmark::State& state) {
@@ -109,8 +137,7 @@ void BM_PrintFloor(benchmark::State& state) {
     for (const auto& [t, c] : run.pages) document += run.templates.at(t);
     benchmark::DoNotOptimize(document.data());
   }
-  state.SetBytesProcessed(state.iterations() * TotalTemplateBytes(run));
-  state.SetLabel(std::to_string(run.pages.size()) + " pages");
+  Report(state, TotalTemplateBytes(run), run.pages.size());
 }
 BENCHMARK(BM_PrintFloor)->Unit(benchmark::kMicrosecond);
 
@@ -124,8 +151,7 @@ void BM_PrintCopyBound(benchmark::State& state) {
     for (const auto& [t, c] : run.pages) document += run.templates.at(t);
     benchmark::DoNotOptimize(document.data());
   }
-  state.SetBytesProcessed(state.iterations() * TotalTemplateBytes(run));
-  state.SetLabel(std::to_string(run.pages.size()) + " pages");
+  Report(state, TotalTemplateBytes(run), run.pages.size());
 }
 BENCHMARK(BM_PrintCopyBound)->Unit(benchmark::kMicrosecond);
 
@@ -135,24 +161,16 @@ void BM_PrintMerge(benchmark::State& state) {
   const PrintRun run = FullCase();
   for (auto _ : state) {
     std::map<int, RtfTemplate> scanned;
-    std::string document;
-    std::string scratch;
-    int32_t fontSize = 0;
-    bool first = true;
-    for (const auto& [t, c] : run.pages) {
+    const auto templateOf = [&](int t) -> const RtfTemplate& {
       auto it = scanned.find(t);
       if (it == scanned.end()) it = scanned.emplace(t, RtfTemplate(run.templates.at(t))).first;
-      if (first) {
-        MergePageInto(document, *run.answers, t, c, it->second, run.params, fontSize);
-        first = false;
-      } else {
-        AppendMergedPage(document, scratch, *run.answers, t, c, it->second, run.params, fontSize);
-      }
-    }
+      return it->second;
+    };
+    const std::string document = MergeDocument(
+        *run.answers, run.pages, templateOf, [&](int) -> const FieldParams& { return run.params; });
     benchmark::DoNotOptimize(document.data());
   }
-  state.SetBytesProcessed(state.iterations() * TotalTemplateBytes(run));
-  state.SetLabel(std::to_string(run.pages.size()) + " pages");
+  Report(state, TotalTemplateBytes(run), run.pages.size());
 }
 BENCHMARK(BM_PrintMerge)->Unit(benchmark::kMicrosecond);
 
@@ -163,23 +181,12 @@ void BM_PrintMergeScanned(benchmark::State& state) {
   std::map<int, RtfTemplate> scanned;
   for (const auto& [t, text] : run.templates) scanned.emplace(t, RtfTemplate(text));
   for (auto _ : state) {
-    std::string document;
-    std::string scratch;
-    int32_t fontSize = 0;
-    bool first = true;
-    for (const auto& [t, c] : run.pages) {
-      if (first) {
-        MergePageInto(document, *run.answers, t, c, scanned.at(t), run.params, fontSize);
-        first = false;
-      } else {
-        AppendMergedPage(document, scratch, *run.answers, t, c, scanned.at(t), run.params,
-                         fontSize);
-      }
-    }
+    const std::string document = MergeDocument(
+        *run.answers, run.pages, [&](int t) -> const RtfTemplate& { return scanned.at(t); },
+        [&](int) -> const FieldParams& { return run.params; });
     benchmark::DoNotOptimize(document.data());
   }
-  state.SetBytesProcessed(state.iterations() * TotalTemplateBytes(run));
-  state.SetLabel(std::to_string(run.pages.size()) + " pages");
+  Report(state, TotalTemplateBytes(run), run.pages.size());
 }
 BENCHMARK(BM_PrintMergeScanned)->Unit(benchmark::kMicrosecond);
 
@@ -249,8 +256,7 @@ void BM_FullCaseGeneratedFloor(benchmark::State& state) {
     for (const auto& [t, c] : run.pages) document += run.templates.at(t).Text();
     benchmark::DoNotOptimize(document.data());
   }
-  state.SetBytesProcessed(state.iterations() * run.bytes);
-  state.SetLabel(std::to_string(run.pages.size()) + " pages");
+  Report(state, run.bytes, run.pages.size());
 }
 BENCHMARK(BM_FullCaseGeneratedFloor)->Unit(benchmark::kMicrosecond);
 
@@ -258,23 +264,12 @@ void BM_FullCaseGeneratedMerge(benchmark::State& state) {
   const ScopedErrorReporter quiet([](const ErrorReport&) {});
   const GeneratedRun& run = FullGeneratedRun();
   for (auto _ : state) {
-    std::string document;
-    std::string scratch;
-    int32_t fontSize = 0;
-    bool first = true;
-    for (const auto& [t, c] : run.pages) {
-      const RtfTemplate& page = run.templates.at(t);
-      if (first) {
-        MergePageInto(document, *run.answers, t, c, page, run.params.at(t), fontSize);
-        first = false;
-      } else {
-        AppendMergedPage(document, scratch, *run.answers, t, c, page, run.params.at(t), fontSize);
-      }
-    }
+    const std::string document = MergeDocument(
+        *run.answers, run.pages, [&](int t) -> const RtfTemplate& { return run.templates.at(t); },
+        [&](int t) -> const FieldParams& { return run.params.at(t); });
     benchmark::DoNotOptimize(document.data());
   }
-  state.SetBytesProcessed(state.iterations() * run.bytes);
-  state.SetLabel(std::to_string(run.pages.size()) + " pages");
+  Report(state, run.bytes, run.pages.size());
 }
 BENCHMARK(BM_FullCaseGeneratedMerge)->Unit(benchmark::kMicrosecond);
 
@@ -313,8 +308,7 @@ void BM_FullCaseMergeBound(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(out);
   }
-  state.SetBytesProcessed(state.iterations() * run.bytes);
-  state.SetLabel(std::to_string(run.pages.size()) + " pages");
+  Report(state, run.bytes, run.pages.size());
 }
 BENCHMARK(BM_FullCaseMergeBound)->Unit(benchmark::kMicrosecond);
 

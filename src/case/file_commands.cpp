@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 
 #include "calc/conversions.h"
 #include "case/client_file.h"
@@ -31,6 +32,16 @@ void Settle(CaseSession& session) {
   session.store->Calculate();
   session.CurType = -1;
   session.CurPage = -1;
+}
+
+// Makes a store read from `file` the session's case, unmodified and first in the recent list.
+void AdoptReadCase(CaseSession& session, std::unique_ptr<TAnswer> store,
+                   const std::filesystem::path& file, std::vector<std::string>& recent) {
+  session.store = std::move(store);
+  session.FileName = file.string();
+  Settle(session);
+  session.Modified = false;
+  PushRecentFile(recent, file.string());
 }
 
 }  // namespace
@@ -81,11 +92,7 @@ bool OpenCase(CaseSession& session, const std::filesystem::path& file,
     NewCase(session, templateFile);
     return false;
   }
-  session.store = std::move(store);
-  session.FileName = file.string();
-  Settle(session);
-  session.Modified = false;
-  PushRecentFile(recent, file.string());
+  AdoptReadCase(session, std::move(store), file, recent);
   return true;
 }
 
@@ -96,11 +103,7 @@ bool ReopenCase(CaseSession& session, const std::filesystem::path& file,
     ShowError(kErrReopenRefused);
     return false;
   }
-  session.store = std::move(store);
-  session.FileName = file.string();
-  Settle(session);
-  session.Modified = false;
-  PushRecentFile(recent, file.string());
+  AdoptReadCase(session, std::move(store), file, recent);
   return true;
 }
 

@@ -4,6 +4,7 @@
 // estimate boxes, the field for every other bound control, 0 for fixed text).
 #pragma once
 
+#include <QLatin1String>
 #include <QVariant>
 #include <QWidget>
 
@@ -24,6 +25,19 @@ inline int ControlTag(const QObject* control) {
 // The override style of a control ("" when it has none).
 inline QString ControlStyleName(const QObject* control) {
   return control->property(kStyleNameProperty).toString();
+}
+
+// Whether the control's style name is `name` (letter case ignored).
+inline bool StyleIs(const QObject* control, const char* name) {
+  return ControlStyleName(control).compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+}
+
+// Whether an edit field or a check box can be overridden (whether or not it is now).
+inline bool IsOverridableEdit(const QObject* edit) {
+  return StyleIs(edit, "EditOverrideable") || StyleIs(edit, "EditOverridden");
+}
+inline bool IsOverridableCheck(const QObject* box) {
+  return StyleIs(box, "CheckBoxOverrideable") || StyleIs(box, "CheckBoxOverridden");
 }
 
 }  // namespace tessaly

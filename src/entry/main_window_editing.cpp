@@ -21,18 +21,6 @@ namespace tessaly {
 
 namespace {
 
-bool StyleIs(const QWidget* control, const char* name) {
-  return ControlStyleName(control).compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
-}
-
-bool IsOverridableEdit(const QWidget* edit) {
-  return StyleIs(edit, "EditOverrideable") || StyleIs(edit, "EditOverridden");
-}
-
-bool IsOverridableCheck(const QWidget* box) {
-  return StyleIs(box, "CheckBoxOverrideable") || StyleIs(box, "CheckBoxOverridden");
-}
-
 // Clears the flag when the run ends, however it ends.
 class ReentryGuard {
  public:

@@ -27,18 +27,6 @@ constexpr char kOverrideOnDoubleClickProperty[] = "overrideOnDoubleClick";
 
 int g_fillDepth = 0;
 
-bool StyleIs(const QWidget* control, const char* name) {
-  return ControlStyleName(control).compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
-}
-
-bool IsOverridableEdit(const QWidget* edit) {
-  return StyleIs(edit, "EditOverrideable") || StyleIs(edit, "EditOverridden");
-}
-
-bool IsOverridableCheck(const QWidget* box) {
-  return StyleIs(box, "CheckBoxOverrideable") || StyleIs(box, "CheckBoxOverridden");
-}
-
 bool HasTag(const QObject* control) {
   return control->property(kTagProperty).isValid();
 }

@@ -137,28 +137,11 @@ void AppendRtfText(std::string& out, std::string_view utf8) {
   out.append(utf8, done, std::string_view::npos);
 }
 
-std::string_view FontSizeWord(int32_t halfPoints) {
-  static const std::array<std::string, kCommonFontSizes> kWords = [] {
-    std::array<std::string, kCommonFontSizes> words;
-    for (int32_t n = 0; n < kCommonFontSizes; ++n) {
-      ShortText<16> word;
-      word.AddFontSize(n);
-      words[n] = std::string(word.View());
-    }
-    return words;
-  }();
-  return halfPoints >= 0 && halfPoints < kCommonFontSizes ? std::string_view(kWords[halfPoints])
-                                                          : std::string_view();
-}
-
 void AppendFontSize(std::string& out, int32_t halfPoints) {
-  if (std::string_view word = FontSizeWord(halfPoints); !word.empty()) {
-    out += word;
-    return;
-  }
-  ShortText<16> word;
-  word.AddFontSize(halfPoints);
-  out += word.View();
+  char word[24] = {'\\', 'f', 's'};
+  char* end = std::to_chars(word + 3, word + sizeof word - 1, halfPoints).ptr;
+  *end++ = ' ';
+  out.append(word, end);
 }
 
 std::string RtfText(std::string_view utf8) {

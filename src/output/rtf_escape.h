@@ -3,9 +3,7 @@
 #pragma once
 
 #include <array>
-#include <charconv>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -43,39 +41,6 @@ std::string RtfText(std::u32string_view text);
 // Appends the control word "\fsN " for a font size of N half-points.
 void AppendFontSize(std::string& out, int32_t halfPoints);
 
-// "\fsN " for the sizes 0 to 127 half-points, made once; empty for any other size.
-inline constexpr int32_t kCommonFontSizes = 128;
-std::string_view FontSizeWord(int32_t halfPoints);
-
-// Up to N characters put together before they are appended to a string at once: for texts
-// of a few characters each append costs more than the copy. Add, AddInt and AddFontSize return
-// false, adding nothing, when the text would not fit.
-template <size_t N>
-class ShortText {
- public:
-  bool Add(std::string_view text) {
-    if (text.size() > N - size_) return false;
-    std::memcpy(data_ + size_, text.data(), text.size());
-    size_ += text.size();
-    return true;
-  }
-  bool AddInt(int32_t value) {
-    char digits[16];
-    char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    return Add(std::string_view(digits, static_cast<size_t>(end - digits)));
-  }
-  bool AddFontSize(int32_t halfPoints) {
-    const size_t before = size_;
-    if (Add("\\fs") && AddInt(halfPoints) && Add(" ")) return true;
-    size_ = before;
-    return false;
-  }
-  std::string_view View() const { return std::string_view(data_, size_); }
-
- private:
-  char data_[N];
-  size_t size_ = 0;
-};
 std::string RtfText(std::string_view utf8);
 
 }  // namespace tessaly

@@ -1,7 +1,6 @@
 #include "output/rtf_merge.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <exception>
 #include <optional>
@@ -52,30 +51,6 @@ bool IsFitted(MarkKind kind) {
   }
 }
 
-// The check box behind the switch to the symbol font: the ticked or empty box at 11.5
-// points, then back to the current size and font 0.
-std::string CheckBoxTextOf(bool checked, int32_t fontSize) {
-  std::string text = checked ? "\\fs23 \\uc0\\u61693 \\fs" : "\\fs23 \\uc0\\u61551 \\fs";
-  AppendInt(text, fontSize);
-  return text + "\\f0 ";
-}
-
-void AppendCheckBox(std::string& out, bool checked, int32_t fontSize) {
-  using Texts = std::array<std::array<std::string, kCommonFontSizes>, 2>;
-  static const Texts kTexts = [] {  // made once for the common sizes
-    Texts texts;
-    for (int32_t n = 0; n < kCommonFontSizes; ++n) {
-      texts[0][n] = CheckBoxTextOf(false, n);
-      texts[1][n] = CheckBoxTextOf(true, n);
-    }
-    return texts;
-  }();
-  if (fontSize >= 0 && fontSize < kCommonFontSizes)
-    out += kTexts[checked ? 1 : 0][fontSize];
-  else
-    out += CheckBoxTextOf(checked, fontSize);
-}
-
 // The size of `text` with its end trimmed of the characters in `set`, stopping right after
 // a "}".
 size_t TrimmedSize(std::string_view text, std::string_view set) {
@@ -114,19 +89,17 @@ void AppendPrintedForm(std::string& out, std::string_view answer, int pageType, 
       return;
     case MarkKind::kCheckBox:
       out += symbolFont;
-      AppendCheckBox(out, answer == "X", fontSize);
+      out += answer == "X" ? "\\fs23 \\uc0\\u61693 \\fs" : "\\fs23 \\uc0\\u61551 \\fs";
+      AppendInt(out, fontSize);
+      out += "\\f0 ";
       return;
     case MarkKind::kLongDate:
       AppendRtfText(out, std::string_view(LongDateText(answer)));
       return;
     default:  // fitted text
-    {
-      ShortText<16> size;
-      std::string_view word = FontSizeWord(fontSize);
-      if (word.empty() && size.AddFontSize(fontSize)) word = size.View();
-      AppendFitText(out, answer, fontSize, param, word);
+      AppendFitText(out, answer, fontSize, param);
+      AppendFontSize(out, fontSize);
       return;
-    }
   }
 }
 

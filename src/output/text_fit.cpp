@@ -79,47 +79,38 @@ Measure MeasureText(std::string_view bytes) {
   return m;
 }
 
-// Appends "\fsN " (none for size 0), the text and the suffix; in one piece when the text is
-// plain ASCII and short.
+// Appends "\fsN " (none for size 0) and the text.
 template <typename Char>
-void AppendSized(std::string& out, int32_t size, std::basic_string_view<Char> text, bool plain,
-                 std::string_view suffix) {
+void AppendSized(std::string& out, int32_t size, std::basic_string_view<Char> text, bool plain) {
+  if (size != 0) AppendFontSize(out, size);
   if constexpr (std::is_same_v<Char, char>) {
     if (plain) {
-      ShortText<256> piece;
-      if ((size == 0 || piece.AddFontSize(size)) && piece.Add(text) && piece.Add(suffix)) {
-        out += piece.View();
-        return;
-      }
+      out += text;
+      return;
     }
   }
-  if (size != 0) AppendFontSize(out, size);
-  if (plain)
-    out.append(text.begin(), text.end());
-  else
-    AppendRtfText(out, text);
-  out += suffix;
+  AppendRtfText(out, text);
 }
 
 // FitText over a measured text of characters, ASCII bytes or decoded code points, into a
-// field of a width other than 0, followed by the suffix.
+// field of a width other than 0.
 template <typename Char>
 void Fit(std::string& out, std::basic_string_view<Char> text, const Measure& measure,
-         int32_t currentSize, double width, std::string_view suffix) {
+         int32_t currentSize, double width) {
   const double limit = width * kFitPointsPerInch;
   const long long units = measure.units;
   int32_t lastTried = 0;
   for (int32_t size : kLadder) {
     if (currentSize < size) continue;
     if (Fits(units, size, limit)) {
-      AppendSized(out, size, text, measure.plain, suffix);
+      AppendSized(out, size, text, measure.plain);
       return;
     }
     lastTried = size;
   }
   if (lastTried == 0) {
     if (currentSize <= 0 || Fits(units, currentSize, limit)) {
-      AppendSized(out, 0, text, measure.plain, suffix);
+      AppendSized(out, 0, text, measure.plain);
       return;
     }
     lastTried = currentSize;
@@ -132,32 +123,27 @@ void Fit(std::string& out, std::basic_string_view<Char> text, const Measure& mea
   for (size_t k = 0; k <= last; ++k) {
     if (k > 0) prefix += Advance(text[k - 1]);
     if (prefix + kDots > most) {
-      AppendFontSize(out, lastTried);
-      AppendRtfText(out, text.substr(0, k >= 3 ? k - 3 : 0));
+      AppendSized(out, lastTried, text.substr(0, k >= 3 ? k - 3 : 0), measure.plain);
       out += "...";
-      out += suffix;
       return;
     }
   }
   // Only a text longer than 255 characters gets here: its first 255 and "..." fit.
-  AppendSized(out, 0, text, measure.plain, suffix);
+  AppendSized(out, 0, text, measure.plain);
 }
 
-void FitDecoded(std::string& out, std::u32string_view text, int32_t currentSize, double width,
-                std::string_view suffix) {
-  if (width == 0) {
+void FitDecoded(std::string& out, std::u32string_view text, int32_t currentSize, double width) {
+  if (width == 0)
     AppendRtfText(out, text);
-    out += suffix;
-  } else {
-    Fit(out, text, MeasureText(text), currentSize, width, suffix);
-  }
+  else
+    Fit(out, text, MeasureText(text), currentSize, width);
 }
 
 }  // namespace
 
 std::string FitText(std::u32string_view text, int32_t currentSize, double width) {
   std::string out;
-  FitDecoded(out, text, currentSize, width, {});
+  FitDecoded(out, text, currentSize, width);
   return out;
 }
 
@@ -167,18 +153,16 @@ std::string FitText(std::string_view utf8, int32_t currentSize, double width) {
   return out;
 }
 
-void AppendFitText(std::string& out, std::string_view utf8, int32_t currentSize, double width,
-                   std::string_view suffix) {
+void AppendFitText(std::string& out, std::string_view utf8, int32_t currentSize, double width) {
   if (width == 0) {
     AppendRtfText(out, utf8);
-    out += suffix;
     return;
   }
   const Measure measure = MeasureText(utf8);
   if (measure.ascii)
-    Fit(out, utf8, measure, currentSize, width, suffix);
+    Fit(out, utf8, measure, currentSize, width);
   else
-    FitDecoded(out, DecodeAnswer(utf8), currentSize, width, suffix);
+    FitDecoded(out, DecodeAnswer(utf8), currentSize, width);
 }
 
 }  // namespace tessaly

@@ -25,8 +25,7 @@ inline constexpr double kFitPointsPerInch = 69.12;
 // size. A current size of 0 or less gives no measure: the text alone.
 std::string FitText(std::u32string_view text, int32_t currentSize, double width);
 std::string FitText(std::string_view utf8, int32_t currentSize, double width);
-// The same, appended to `out` and followed by `suffix`.
-void AppendFitText(std::string& out, std::string_view utf8, int32_t currentSize, double width,
-                   std::string_view suffix = {});
+// The same, appended to `out`.
+void AppendFitText(std::string& out, std::string_view utf8, int32_t currentSize, double width);
 
 }  // namespace tessaly
