@@ -102,13 +102,16 @@ size_t TotalTemplateBytes(const PrintRun& run) {
   return bytes;
 }
 
-// The document a print run builds from the pages in print order: the first page with its
-// header, every further page merged and joined behind it. `templateOf(t)` and `paramsOf(t)`
-// give a page type's scanned template and field parameters.
+// The document a print run builds from the pages in print order: room reserved for all of
+// them, the first page with its header, every further page merged and joined behind it.
+// `templateOf(t)` and `paramsOf(t)` give a page type's scanned template and field parameters.
 template <typename TemplateOf, typename ParamsOf>
 std::string MergeDocument(const TAnswer& answers, const PageList& pages, TemplateOf templateOf,
                           ParamsOf paramsOf) {
   std::string document;
+  size_t size = 0;
+  for (const auto& [t, c] : pages) size += MergedSizeHint(templateOf(t));
+  document.reserve(size);
   std::string scratch;
   int32_t fontSize = 0;
   bool first = true;

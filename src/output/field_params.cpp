@@ -80,11 +80,6 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
 
 }  // namespace
 
-double FieldParam(const FieldParams& params, int field) {
-  if (field < 0 || static_cast<size_t>(field) >= params.size()) return 0.0;
-  return params[static_cast<size_t>(field)];
-}
-
 std::optional<FieldParams> ParseFieldParams(std::string_view text) {
   FieldParams params;
   params.reserve(kFieldParamCount);

@@ -16,7 +16,10 @@ inline constexpr int kFieldParamCount = 401;
 using FieldParams = std::vector<double>;
 
 // The parameter of a field: 0 for a field with no line in the file and above 400.
-double FieldParam(const FieldParams& params, int field);
+inline double FieldParam(const FieldParams& params, int field) {
+  if (field < 0 || static_cast<size_t>(field) >= params.size()) return 0.0;
+  return params[static_cast<size_t>(field)];
+}
 
 // Reads the text of a parameter file: one line per field, the first for field 0, each
 // holding seven numbers separated by blanks (integer, integer K, integer, real, real A,

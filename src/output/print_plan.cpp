@@ -254,6 +254,7 @@ PrintResult PrintSend(TAnswer& store, const std::vector<bool>& ticked,
     return result;
   }
   RtfDocumentBuilder builder(store, templateFolder, paramFolder, fontSize);
+  builder.Reserve(pages);
   if (!builder.StartDocument(pages.front().type)) {
     ShowError(kErrPrintSend, "Page " + std::to_string(pages.front().type));
     result.status = PrintStatus::kFirstPageFailed;

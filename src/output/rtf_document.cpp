@@ -45,6 +45,17 @@ const FieldParams* RtfDocumentBuilder::Params(int pageType) {
   return it->second ? &*it->second : nullptr;
 }
 
+void RtfDocumentBuilder::Reserve(const std::vector<PageRef>& pages) {
+  size_t size = document_.size();
+  for (const PageRef& page : pages)
+    if (const RtfTemplate* scanned = Template(page.type)) size += MergedSizeHint(*scanned);
+  try {
+    document_.reserve(size);
+  } catch (const std::exception&) {
+    // Only a head start: the document then grows as it goes.
+  }
+}
+
 bool RtfDocumentBuilder::StartDocument(int pageType) {
   const RtfTemplate* page = Template(pageType);
   if (page == nullptr) return false;

@@ -9,8 +9,10 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "case/answer_store.h"
+#include "case/page_catalogue.h"
 #include "output/field_params.h"
 #include "output/rtf_template.h"
 
@@ -22,6 +24,10 @@ class RtfDocumentBuilder {
   // size the last page of the previous document ended with; 0 at program start).
   RtfDocumentBuilder(const TAnswer& answers, std::filesystem::path templateFolder,
                      std::filesystem::path paramFolder, int32_t fontSize = 0);
+
+  // Reserves room for the document of these pages (read ahead of them, the templates are
+  // read here), so that it is not moved in memory page after page as it grows.
+  void Reserve(const std::vector<PageRef>& pages);
 
   // Starts the document with continuation 0 of the page type, header included. False when
   // the template cannot be read: nothing is reported (the print run reports 1601) and the

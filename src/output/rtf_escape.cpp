@@ -137,11 +137,18 @@ void AppendRtfText(std::string& out, std::string_view utf8) {
   out.append(utf8, done, std::string_view::npos);
 }
 
+char* PutFontSize(char* at, int32_t halfPoints) {
+  at[0] = '\\';
+  at[1] = 'f';
+  at[2] = 's';
+  at = std::to_chars(at + 3, at + kFontSizeRoom - 1, halfPoints).ptr;
+  *at++ = ' ';
+  return at;
+}
+
 void AppendFontSize(std::string& out, int32_t halfPoints) {
-  char word[24] = {'\\', 'f', 's'};
-  char* end = std::to_chars(word + 3, word + sizeof word - 1, halfPoints).ptr;
-  *end++ = ' ';
-  out.append(word, end);
+  char word[kFontSizeRoom];
+  out.append(word, PutFontSize(word, halfPoints));
 }
 
 std::string RtfText(std::string_view utf8) {

@@ -40,6 +40,9 @@ std::string RtfText(std::u32string_view text);
 
 // Appends the control word "\fsN " for a font size of N half-points.
 void AppendFontSize(std::string& out, int32_t halfPoints);
+// Writes it at `at`, which has room for kFontSizeRoom characters; returns its end.
+inline constexpr size_t kFontSizeRoom = 15;
+char* PutFontSize(char* at, int32_t halfPoints);
 
 std::string RtfText(std::string_view utf8);
 

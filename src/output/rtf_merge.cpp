@@ -65,6 +65,12 @@ constexpr std::string_view kDocumentEnd = " \r\n'}";
 
 }  // namespace
 
+size_t MergedSizeHint(const RtfTemplate& page) {
+  // A ticked box alone prints about 30 characters, a fitted name its size words and text.
+  constexpr size_t kAnswerRoom = 40;
+  return page.Text().size() + page.MarkerCount() * kAnswerRoom;
+}
+
 bool BlankAmountPrintsNothing(int t) {
   return t == 13 || (t >= 16 && t <= 34) || (t >= 53 && t <= 61) || (t >= 106 && t <= 114);
 }
@@ -97,8 +103,7 @@ void AppendPrintedForm(std::string& out, std::string_view answer, int pageType, 
       AppendRtfText(out, std::string_view(LongDateText(answer)));
       return;
     default:  // fitted text
-      AppendFitText(out, answer, fontSize, param);
-      AppendFontSize(out, fontSize);
+      AppendFittedField(out, answer, fontSize, param);
       return;
   }
 }
@@ -119,12 +124,20 @@ std::string MergePage(const TAnswer& answers, int pageType, int cont, const RtfT
 
 namespace {
 
+// The page's answers when the page has been written (null when it reads empty or its
+// address is out of range: TAnswer::Get then answers or reports).
+const TPageList* WrittenPage(const TAnswer& answers, int pageType, int cont) {
+  if (pageType < 0 || pageType >= kPageTypes || cont < 0 || cont >= kContinuations) return nullptr;
+  return answers.FindPage(pageType, cont);
+}
+
 // Appends the merged text of the page from `from` on; no marker may begin before `from`,
 // and the font sizes set before it are still tracked.
 void AppendMerged(std::string& out, const TAnswer& answers, int pageType, int cont,
                   const RtfTemplate& page, const FieldParams& params, int32_t& fontSize,
                   size_t from) {
   const std::string& text = page.Text();
+  const TPageList* written = WrittenPage(answers, pageType, cont);
   size_t copied = std::min(from, text.size());
   for (const RtfTemplate::Event& event : page.Events()) {
     if (event.type == RtfTemplate::Event::kFontSize) {
@@ -138,7 +151,9 @@ void AppendMerged(std::string& out, const TAnswer& answers, int pageType, int co
     const std::string* answer = nullptr;
     const size_t mark = out.size();
     try {
-      answer = &answers.Get(pageType, cont, event.value);
+      answer = written != nullptr && event.value >= 0 && event.value < kFields
+                   ? &(*written)[event.value].Text
+                   : &answers.Get(pageType, cont, event.value);
       AppendPrintedForm(out, *answer, pageType, param, event.kind, fontSize, page.SymbolFont());
       continue;
     } catch (const std::exception&) {
@@ -189,7 +204,7 @@ size_t OpenJoin(std::string& document) {
 void MergePageInto(std::string& out, const TAnswer& answers, int pageType, int cont,
                    const RtfTemplate& page, const FieldParams& params, int32_t& fontSize) {
   out.clear();
-  out.reserve(page.Text().size() + page.MarkerCount() * 24);
+  out.reserve(MergedSizeHint(page));
   AppendMerged(out, answers, pageType, cont, page, params, fontSize, 0);
 }
 

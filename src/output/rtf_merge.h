@@ -27,6 +27,11 @@ std::string PrintedForm(std::string_view answer, int pageType, double param, Mar
 void AppendPrintedForm(std::string& out, std::string_view answer, int pageType, double param,
                        MarkKind kind, int32_t fontSize, std::string_view symbolFont);
 
+// About how long the page prints merged: its template and room for an average answer at
+// each marker. A print run reserves the sum for its document, so that the document is not
+// moved in memory as it grows.
+size_t MergedSizeHint(const RtfTemplate& page);
+
 // Merges the answers of page type `pageType`, continuation `cont` into the template: every
 // marker is replaced by the printed form of its field, with the field's parameter from
 // `params`. `fontSize` is the current font size in half-points; it comes in from the page

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cstring>
 #include <type_traits>
 
 #include "case/text_encoding.h"
@@ -56,63 +58,70 @@ struct Measure {
   bool plain = false;
 };
 
-Measure MeasureText(std::u32string_view text) {
-  return {ArialTextUnits(text), false, false};
-}
-
-// Bytes: measured only when they are ASCII (else they are decoded first).
-Measure MeasureText(std::string_view bytes) {
-  Measure m;
-  m.plain = PlainRtfPrefix(bytes) == bytes.size();
-  m.ascii = m.plain || IsAscii(bytes);
-  if (!m.ascii) return m;
-  // Two sums side by side.
-  long long even = 0;
-  long long odd = 0;
-  size_t i = 0;
-  for (; i + 1 < bytes.size(); i += 2) {
-    even += Advance(bytes[i]);
-    odd += Advance(bytes[i + 1]);
+// What a byte adds to a measure, three counts in one word: its advance width when it is
+// ASCII (bits 0-31), 1 when it does not go into RTF as it stands (bits 32-47), 1 when it is
+// not ASCII (bits 48-63). Summed over at most kChunk bytes, no count overflows its bits.
+constexpr int kNotPlainShift = 32;
+constexpr int kNotAsciiShift = 48;
+constexpr size_t kChunk = 0xFFFF;
+const std::array<uint64_t, 256> kByteMeasure = [] {
+  std::array<uint64_t, 256> info{};
+  for (int b = 0; b < 256; ++b) {
+    const char c = static_cast<char>(b);
+    info[b] = (b < 128 ? static_cast<uint64_t>(Advance(c)) : 0) |
+              (uint64_t{!IsPlainRtfByte(c)} << kNotPlainShift) |
+              (uint64_t{b >= 128} << kNotAsciiShift);
   }
-  if (i < bytes.size()) even += Advance(bytes[i]);
-  m.units = even + odd;
+  return info;
+}();
+
+// Bytes: the width counts only when they are all ASCII (else they are decoded first).
+Measure MeasureText(std::string_view bytes) {
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  uint64_t notPlain = 0;
+  uint64_t notAscii = 0;
+  long long units = 0;
+  for (size_t begin = 0; begin < bytes.size(); begin += kChunk) {
+    const size_t end = std::min(bytes.size(), begin + kChunk);
+    // Four sums side by side.
+    uint64_t sum[4] = {};
+    size_t i = begin;
+    for (; i + 4 <= end; i += 4)
+      for (int lane = 0; lane < 4; ++lane) sum[lane] += kByteMeasure[p[i + lane]];
+    for (; i < end; ++i) sum[0] += kByteMeasure[p[i]];
+    const uint64_t total = sum[0] + sum[1] + sum[2] + sum[3];
+    units += static_cast<long long>(total & 0xFFFFFFFF);
+    notPlain += (total >> kNotPlainShift) & 0xFFFF;
+    notAscii += total >> kNotAsciiShift;
+  }
+  Measure m;
+  m.ascii = notAscii == 0;
+  m.plain = notPlain == 0;
+  if (m.ascii) m.units = units;
   return m;
 }
 
-// Appends "\fsN " (none for size 0) and the text.
-template <typename Char>
-void AppendSized(std::string& out, int32_t size, std::basic_string_view<Char> text, bool plain) {
-  if (size != 0) AppendFontSize(out, size);
-  if constexpr (std::is_same_v<Char, char>) {
-    if (plain) {
-      out += text;
-      return;
-    }
-  }
-  AppendRtfText(out, text);
-}
+// How a text prints in its field: behind "\fsN " (none for size 0), its first `keep`
+// characters, and "..." when it is cut.
+struct Fitting {
+  int32_t size = 0;
+  size_t keep = 0;
+  bool dots = false;
+};
 
-// FitText over a measured text of characters, ASCII bytes or decoded code points, into a
-// field of a width other than 0.
+// FitText's choice for a measured text of characters, ASCII bytes or decoded code points,
+// in a field of a width other than 0.
 template <typename Char>
-void Fit(std::string& out, std::basic_string_view<Char> text, const Measure& measure,
-         int32_t currentSize, double width) {
+Fitting Fit(std::basic_string_view<Char> text, long long units, int32_t currentSize, double width) {
   const double limit = width * kFitPointsPerInch;
-  const long long units = measure.units;
   int32_t lastTried = 0;
   for (int32_t size : kLadder) {
     if (currentSize < size) continue;
-    if (Fits(units, size, limit)) {
-      AppendSized(out, size, text, measure.plain);
-      return;
-    }
+    if (Fits(units, size, limit)) return {size, text.size(), false};
     lastTried = size;
   }
   if (lastTried == 0) {
-    if (currentSize <= 0 || Fits(units, currentSize, limit)) {
-      AppendSized(out, 0, text, measure.plain);
-      return;
-    }
+    if (currentSize <= 0 || Fits(units, currentSize, limit)) return {0, text.size(), false};
     lastTried = currentSize;
   }
   // The cut: the first k characters and "..." measured for k = 0, 1, ... 255.
@@ -122,21 +131,32 @@ void Fit(std::string& out, std::basic_string_view<Char> text, const Measure& mea
   const size_t last = std::min(kMaxCut, text.size());
   for (size_t k = 0; k <= last; ++k) {
     if (k > 0) prefix += Advance(text[k - 1]);
-    if (prefix + kDots > most) {
-      AppendSized(out, lastTried, text.substr(0, k >= 3 ? k - 3 : 0), measure.plain);
-      out += "...";
-      return;
-    }
+    if (prefix + kDots > most) return {lastTried, k >= 3 ? k - 3 : 0, true};
   }
   // Only a text longer than 255 characters gets here: its first 255 and "..." fit.
-  AppendSized(out, 0, text, measure.plain);
+  return {0, text.size(), false};
+}
+
+template <typename Char>
+void AppendFitting(std::string& out, std::basic_string_view<Char> text, const Fitting& f,
+                   bool plain) {
+  if (f.size != 0) AppendFontSize(out, f.size);
+  if constexpr (std::is_same_v<Char, char>) {
+    if (plain)
+      out.append(text.data(), f.keep);
+    else
+      AppendRtfText(out, text.substr(0, f.keep));
+  } else {
+    AppendRtfText(out, text.substr(0, f.keep));
+  }
+  if (f.dots) out += "...";
 }
 
 void FitDecoded(std::string& out, std::u32string_view text, int32_t currentSize, double width) {
   if (width == 0)
     AppendRtfText(out, text);
   else
-    Fit(out, text, MeasureText(text), currentSize, width);
+    AppendFitting(out, text, Fit(text, ArialTextUnits(text), currentSize, width), false);
 }
 
 }  // namespace
@@ -160,9 +180,30 @@ void AppendFitText(std::string& out, std::string_view utf8, int32_t currentSize,
   }
   const Measure measure = MeasureText(utf8);
   if (measure.ascii)
-    Fit(out, utf8, measure, currentSize, width);
+    AppendFitting(out, utf8, Fit(utf8, measure.units, currentSize, width), measure.plain);
   else
     FitDecoded(out, DecodeAnswer(utf8), currentSize, width);
+}
+
+void AppendFittedField(std::string& out, std::string_view utf8, int32_t currentSize, double width) {
+  // Most answers are short plain text: the field is put together and appended at once.
+  constexpr size_t kShort = 200;
+  if (width != 0 && utf8.size() <= kShort) {
+    const Measure measure = MeasureText(utf8);
+    if (measure.plain) {
+      const Fitting f = Fit(utf8, measure.units, currentSize, width);
+      char field[kShort + 3 + 2 * kFontSizeRoom];
+      char* at = f.size != 0 ? PutFontSize(field, f.size) : field;
+      std::memcpy(at, utf8.data(), f.keep);
+      at += f.keep;
+      if (f.dots) at = std::copy_n("...", 3, at);
+      at = PutFontSize(at, currentSize);
+      out.append(field, at);
+      return;
+    }
+  }
+  AppendFitText(out, utf8, currentSize, width);
+  AppendFontSize(out, currentSize);
 }
 
 }  // namespace tessaly

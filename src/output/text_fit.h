@@ -27,5 +27,8 @@ std::string FitText(std::u32string_view text, int32_t currentSize, double width)
 std::string FitText(std::string_view utf8, int32_t currentSize, double width);
 // The same, appended to `out`.
 void AppendFitText(std::string& out, std::string_view utf8, int32_t currentSize, double width);
+// A fitted field as the merge prints it: the fitted text followed by "\fsN " of the current
+// size, which the fitting may have changed.
+void AppendFittedField(std::string& out, std::string_view utf8, int32_t currentSize, double width);
 
 }  // namespace tessaly
