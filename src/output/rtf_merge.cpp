@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <exception>
-#include <optional>
 
 #include "calc/conversions.h"
 #include "output/rtf_escape.h"
@@ -29,12 +28,32 @@ std::string ParamText(double param) {
   return std::string(digits, std::to_chars(digits, digits + sizeof digits, param).ptr);
 }
 
-// "$" and "@": the cleaned amount, or nothing when it is empty on the listed page types.
-std::optional<std::string> Amount(std::string_view answer, int pageType) {
-  if (IsAmountText(answer)) return std::string(answer);  // already as it prints
-  std::string cleaned = CleanNumber(answer);
-  if (cleaned.empty() && BlankAmountPrintsNothing(pageType)) return std::nullopt;
-  return Amount2Str(Str2Float_2(cleaned));
+// "$" and "@": the cleaned amount, right-aligned in `column` characters (0: as it is), or
+// nothing when it is empty on the listed page types.
+void AppendAmount(std::string& out, std::string_view answer, int pageType, size_t column) {
+  std::string cleaned;
+  if (!IsAmountText(answer)) {  // else it is already as it prints
+    cleaned = CleanNumber(answer);
+    if (cleaned.empty() && BlankAmountPrintsNothing(pageType)) return;
+    cleaned = Amount2Str(Str2Float_2(cleaned));
+    answer = cleaned;
+  }
+  if (answer.size() < column) out.append(column - answer.size(), ' ');
+  out += answer;
+}
+
+// The box in the symbol font at 11.5 points, then the size and font in force again:
+// "\fN \fs23 \uc0\u61693 \fsM\f0 " ticked, "\u61551" clear; put together and appended at once.
+void AppendCheckBox(std::string& out, bool ticked, int32_t fontSize, std::string_view symbolFont) {
+  constexpr std::string_view kTicked = "\\fs23 \\uc0\\u61693 \\fs";
+  constexpr std::string_view kClear = "\\fs23 \\uc0\\u61551 \\fs";
+  constexpr std::string_view kFontZero = "\\f0 ";
+  out += symbolFont;
+  char box[kTicked.size() + 12 + kFontZero.size()];
+  char* at = std::copy_n((ticked ? kTicked : kClear).data(), kTicked.size(), box);
+  at = std::to_chars(at, at + 12, fontSize).ptr;
+  at = std::copy_n(kFontZero.data(), kFontZero.size(), at);
+  out.append(box, at);
 }
 
 bool IsFitted(MarkKind kind) {
@@ -82,22 +101,16 @@ void AppendPrintedForm(std::string& out, std::string_view answer, int pageType, 
       AppendRtfText(out, answer);
       return;
     case MarkKind::kAmount:
-      if (std::optional<std::string> amount = Amount(answer, pageType)) out += *amount;
+      AppendAmount(out, answer, pageType, 0);
       return;
     case MarkKind::kAmountPlain:
       if (!answer.empty()) out += Amount2Str(Str2Float_P(answer));
       return;
     case MarkKind::kAmountColumn:
-      if (std::optional<std::string> amount = Amount(answer, pageType)) {
-        if (amount->size() < 8) out.append(8 - amount->size(), ' ');
-        out += *amount;
-      }
+      AppendAmount(out, answer, pageType, 8);
       return;
     case MarkKind::kCheckBox:
-      out += symbolFont;
-      out += answer == "X" ? "\\fs23 \\uc0\\u61693 \\fs" : "\\fs23 \\uc0\\u61551 \\fs";
-      AppendInt(out, fontSize);
-      out += "\\f0 ";
+      AppendCheckBox(out, answer == "X", fontSize, symbolFont);
       return;
     case MarkKind::kLongDate:
       AppendRtfText(out, std::string_view(LongDateText(answer)));
@@ -145,7 +158,7 @@ void AppendMerged(std::string& out, const TAnswer& answers, int pageType, int co
       fontSize = event.value;
       continue;
     }
-    out.append(text, copied, event.begin - copied);
+    out.append(text.data() + copied, event.begin - copied);
     copied = event.end;
     const double param = FieldParam(params, event.value);
     const std::string* answer = nullptr;

@@ -18,20 +18,26 @@ namespace {
 constexpr std::array<int32_t, 12> kLadder = {28, 26, 24, 22, 20, 19, 18, 17, 16, 15, 14, 12};
 constexpr size_t kMaxCut = 255;
 
-// Whether `units` font units set at `halfPoints` fit into `limit` points.
-bool Fits(long long units, int32_t halfPoints, double limit) {
-  return static_cast<double>(units) * halfPoints / (2.0 * kArialUnitsPerEm) <= limit;
+// A limit in points as font units at one half-point: units set at a size fit into the
+// limit when units x half-points is at most this (the scale, a power of two, is exact).
+double ScaledLimit(double limit) {
+  return limit * (2.0 * kArialUnitsPerEm);
+}
+
+// Whether `units` font units set at `halfPoints` fit into a scaled limit.
+bool Fits(long long units, int32_t halfPoints, double scaledLimit) {
+  return static_cast<double>(units) * halfPoints <= scaledLimit;
 }
 
 // The most font units that fit at `halfPoints` (above 0): the largest u with Fits(u); -1
 // when not even 0 fits.
-long long MostUnits(int32_t halfPoints, double limit) {
-  const double estimate = limit * (2.0 * kArialUnitsPerEm) / halfPoints;
+long long MostUnits(int32_t halfPoints, double scaledLimit) {
+  const double estimate = scaledLimit / halfPoints;
   if (!(estimate >= 0)) return -1;                           // negative or not a number
   if (estimate > 1e15) return static_cast<long long>(1e15);  // more than any text holds
   long long u = static_cast<long long>(estimate);
-  while (u >= 0 && !Fits(u, halfPoints, limit)) --u;
-  while (Fits(u + 1, halfPoints, limit)) ++u;
+  while (u >= 0 && !Fits(u, halfPoints, scaledLimit)) --u;
+  while (Fits(u + 1, halfPoints, scaledLimit)) ++u;
   return u;
 }
 
@@ -113,25 +119,35 @@ struct Fitting {
 // in a field of a width other than 0.
 template <typename Char>
 Fitting Fit(std::basic_string_view<Char> text, long long units, int32_t currentSize, double width) {
-  const double limit = width * kFitPointsPerInch;
+  const double scaled = ScaledLimit(width * kFitPointsPerInch);
   int32_t lastTried = 0;
   for (int32_t size : kLadder) {
     if (currentSize < size) continue;
-    if (Fits(units, size, limit)) return {size, text.size(), false};
+    if (Fits(units, size, scaled)) return {size, text.size(), false};
     lastTried = size;
   }
   if (lastTried == 0) {
-    if (currentSize <= 0 || Fits(units, currentSize, limit)) return {0, text.size(), false};
+    if (currentSize <= 0 || Fits(units, currentSize, scaled)) return {0, text.size(), false};
     lastTried = currentSize;
   }
   // The cut: the first k characters and "..." measured for k = 0, 1, ... 255.
   static const long long kDots = ArialTextUnits(U"...");
-  const long long most = MostUnits(lastTried, limit);
-  long long prefix = 0;
+  const long long most = MostUnits(lastTried, scaled);
   const size_t last = std::min(kMaxCut, text.size());
-  for (size_t k = 0; k <= last; ++k) {
-    if (k > 0) prefix += Advance(text[k - 1]);
+  size_t k = 0;
+  long long prefix = 0;  // the width of the first k characters
+  // Four characters at a step while they all fit (the widths are never negative).
+  while (k + 4 <= last) {
+    const long long four =
+        Advance(text[k]) + Advance(text[k + 1]) + Advance(text[k + 2]) + Advance(text[k + 3]);
+    if (prefix + four + kDots > most) break;
+    prefix += four;
+    k += 4;
+  }
+  for (;; ++k) {
     if (prefix + kDots > most) return {lastTried, k >= 3 ? k - 3 : 0, true};
+    if (k == last) break;
+    prefix += Advance(text[k]);
   }
   // Only a text longer than 255 characters gets here: its first 255 and "..." fit.
   return {0, text.size(), false};

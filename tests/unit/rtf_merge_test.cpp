@@ -70,10 +70,12 @@ TEST(RtfMergeFitText, ShrinksOrCutsToTheWidth) {
       {"WWWW", 27, 1.0, "\\fs26 WWWW"},          // never above the current size
       {"WW", 24, 1.0, "\\fs24 WW"},              // fits at once: the size word still leads
       {"WWWWWWWWWW", 20, 0.5, "\\fs12 WWW..."},  // cut: the 6th W overflows, 3 kept
-      {"WWWW", 12, 0.1, "\\fs12 ..."},           // overflow before 3 characters: "..." only
-      {"WWWW", 10, 1.0, "WWWW"},                 // below the ladder: fits at 5 points
-      {"WWWW", 10, 0.25, "\\fs10 ..."},          // below the ladder: cut at 5 points
-      {"WWWW", 0, 0.01, "WWWW"},                 // no size known: no measure
+      // 28 "i" and a "W": the 23rd "i" and "..." overflow 0.5 inch at 6 points, 20 kept.
+      {std::string(28, 'i') + "W", 24, 0.5, "\\fs12 " + std::string(20, 'i') + "..."},
+      {"WWWW", 12, 0.1, "\\fs12 ..."},   // overflow before 3 characters: "..." only
+      {"WWWW", 10, 1.0, "WWWW"},         // below the ladder: fits at 5 points
+      {"WWWW", 10, 0.25, "\\fs10 ..."},  // below the ladder: cut at 5 points
+      {"WWWW", 0, 0.01, "WWWW"},         // no size known: no measure
       {"WWWW", -1, 0.01, "WWWW"},
       {"A{b}\\", 24, 0, "A\\{b\\}\\\\"},  // escaped
       {"Zo\xC3\xAB", 24, 0, "Zo\\uc1\\u235?"},
@@ -85,9 +87,14 @@ TEST(RtfMergeFitText, ShrinksOrCutsToTheWidth) {
       {"WWWW", 200, 0.5, "\\fs18 WWWW"},     // a size above the common ones
       {std::string(70000, 'i') + "}", 24, 5.5, std::string(70000, 'i') + "\\}"},
   };
-  for (const Case& c : cases)
+  for (const Case& c : cases) {
     EXPECT_EQ(FitText(std::string_view(c.text), c.size, c.width), c.expected)
         << c.text << " at " << c.size << ", width " << c.width;
+    // The merge's field: the same, then the size in force again.
+    std::string field;
+    AppendFittedField(field, c.text, c.size, c.width);
+    EXPECT_EQ(field, c.expected + "\\fs" + std::to_string(c.size) + " ") << c.text;
+  }
 }
 
 TEST(RtfMergeFitText, CutCountsCharactersNotBytes) {
@@ -365,7 +372,8 @@ TEST(RtfMergeDocument, BuildsADocumentFromTheTemplateFolder) {
 
   ErrorRecorder rec;
   RtfDocumentBuilder builder(answers, kFixtures, kFixtures);
-  EXPECT_FALSE(builder.StartDocument(99));  // reported by the print run
+  builder.Reserve({{0, 0}, {20, 1}, {99, 0}});  // room made ahead; 99 has no template
+  EXPECT_FALSE(builder.StartDocument(99));      // reported by the print run
   EXPECT_TRUE(rec.empty());
   ASSERT_TRUE(builder.StartDocument(0));  // stored as page0.rtf
   EXPECT_TRUE(builder.AppendPage(20, 1));
