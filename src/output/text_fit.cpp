@@ -4,7 +4,9 @@
 #include <array>
 #include <charconv>
 #include <cstring>
+#include <optional>
 #include <type_traits>
+#include <utility>
 
 #include "case/text_encoding.h"
 #include "output/arial_metrics.h"
@@ -81,12 +83,29 @@ const std::array<uint64_t, 256> kByteMeasure = [] {
   return info;
 }();
 
-// Bytes: the width counts only when they are all ASCII (else they are decoded first).
-Measure MeasureText(std::string_view bytes) {
-  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+// The three counts of kByteMeasure summed over bytes, and over two parts of a text.
+struct ByteCounts {
+  long long units = 0;
   uint64_t notPlain = 0;
   uint64_t notAscii = 0;
-  long long units = 0;
+
+  void Add(uint64_t packed) {
+    units += static_cast<long long>(packed & 0xFFFFFFFF);
+    notPlain += (packed >> kNotPlainShift) & 0xFFFF;
+    notAscii += packed >> kNotAsciiShift;
+  }
+  Measure ToMeasure() const {
+    Measure m;
+    m.ascii = notAscii == 0;
+    m.plain = notPlain == 0;
+    if (m.ascii) m.units = units;
+    return m;
+  }
+};
+
+ByteCounts CountBytes(std::string_view bytes) {
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  ByteCounts counts;
   for (size_t begin = 0; begin < bytes.size(); begin += kChunk) {
     const size_t end = std::min(bytes.size(), begin + kChunk);
     // Four sums side by side.
@@ -95,16 +114,15 @@ Measure MeasureText(std::string_view bytes) {
     for (; i + 4 <= end; i += 4)
       for (int lane = 0; lane < 4; ++lane) sum[lane] += kByteMeasure[p[i + lane]];
     for (; i < end; ++i) sum[0] += kByteMeasure[p[i]];
-    const uint64_t total = sum[0] + sum[1] + sum[2] + sum[3];
-    units += static_cast<long long>(total & 0xFFFFFFFF);
-    notPlain += (total >> kNotPlainShift) & 0xFFFF;
-    notAscii += total >> kNotAsciiShift;
+    counts.Add(sum[0] + sum[1] + sum[2] + sum[3]);
   }
-  Measure m;
-  m.ascii = notAscii == 0;
-  m.plain = notPlain == 0;
-  if (m.ascii) m.units = units;
-  return m;
+  return counts;
+}
+
+// The width of "...", which ends a cut text.
+long long DotsUnits() {
+  static const long long units = ArialTextUnits(U"...");
+  return units;
 }
 
 // How a text prints in its field: behind "\fsN " (none for size 0), its first `keep`
@@ -131,7 +149,7 @@ Fitting Fit(std::basic_string_view<Char> text, long long units, int32_t currentS
     lastTried = currentSize;
   }
   // The cut: the first k characters and "..." measured for k = 0, 1, ... 255.
-  static const long long kDots = ArialTextUnits(U"...");
+  const long long dots = DotsUnits();
   const long long most = MostUnits(lastTried, scaled);
   const size_t last = std::min(kMaxCut, text.size());
   size_t k = 0;
@@ -140,12 +158,12 @@ Fitting Fit(std::basic_string_view<Char> text, long long units, int32_t currentS
   while (k + 4 <= last) {
     const long long four =
         Advance(text[k]) + Advance(text[k + 1]) + Advance(text[k + 2]) + Advance(text[k + 3]);
-    if (prefix + four + kDots > most) break;
+    if (prefix + four + dots > most) break;
     prefix += four;
     k += 4;
   }
   for (;; ++k) {
-    if (prefix + kDots > most) return {lastTried, k >= 3 ? k - 3 : 0, true};
+    if (prefix + dots > most) return {lastTried, k >= 3 ? k - 3 : 0, true};
     if (k == last) break;
     prefix += Advance(text[k]);
   }
@@ -166,6 +184,45 @@ void AppendFitting(std::string& out, std::basic_string_view<Char> text, const Fi
     AppendRtfText(out, text.substr(0, f.keep));
   }
   if (f.dots) out += "...";
+}
+
+// FitText's choice for bytes in a field of a width other than 0, and whether the
+// characters it keeps go into RTF as they stand. A text whose first characters already
+// overflow the field at the smallest size tried is cut there, without measuring the rest
+// again. None when the text must be decoded first (a byte outside ASCII where it counts).
+std::optional<std::pair<Fitting, bool>> FitBytes(std::string_view bytes, int32_t currentSize,
+                                                 double width) {
+  const int32_t smallest =
+      currentSize >= kLadder.back() ? kLadder.back() : std::max<int32_t>(currentSize, 0);
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  // Four bytes at a step over the characters a cut can keep.
+  const size_t reach = smallest > 0 ? std::min(bytes.size(), kMaxCut) / 4 * 4 : 0;
+  const long long most =
+      reach > 0 ? MostUnits(smallest, ScaledLimit(width * kFitPointsPerInch)) : 0;
+  ByteCounts head;
+  uint64_t sum = 0;
+  for (size_t j = 0; j < reach; j += 4) {
+    sum += kByteMeasure[p[j]] + kByteMeasure[p[j + 1]] + kByteMeasure[p[j + 2]] +
+           kByteMeasure[p[j + 3]];
+    if (static_cast<long long>(sum & 0xFFFFFFFF) <= most) continue;
+    // The first j + 4 characters overflow at every size: the cut is the first k whose
+    // width and "..." overflow.
+    head.Add(sum);
+    if (head.notAscii != 0) return std::nullopt;
+    const long long dots = DotsUnits();
+    size_t k = j + 4;
+    long long prefix = head.units;  // the width of the first k characters
+    while (k > 0 && prefix - Advance(bytes[k - 1]) + dots > most) prefix -= Advance(bytes[--k]);
+    return std::pair(Fitting{smallest, k >= 3 ? k - 3 : 0, true}, head.notPlain == 0);
+  }
+  head.Add(sum);
+  ByteCounts all = CountBytes(bytes.substr(reach));
+  all.units += head.units;
+  all.notPlain += head.notPlain;
+  all.notAscii += head.notAscii;
+  const Measure measure = all.ToMeasure();
+  if (!measure.ascii) return std::nullopt;
+  return std::pair(Fit(bytes, measure.units, currentSize, width), measure.plain);
 }
 
 void FitDecoded(std::string& out, std::u32string_view text, int32_t currentSize, double width) {
@@ -194,9 +251,8 @@ void AppendFitText(std::string& out, std::string_view utf8, int32_t currentSize,
     AppendRtfText(out, utf8);
     return;
   }
-  const Measure measure = MeasureText(utf8);
-  if (measure.ascii)
-    AppendFitting(out, utf8, Fit(utf8, measure.units, currentSize, width), measure.plain);
+  if (const auto fit = FitBytes(utf8, currentSize, width))
+    AppendFitting(out, utf8, fit->first, fit->second);
   else
     FitDecoded(out, DecodeAnswer(utf8), currentSize, width);
 }
@@ -205,9 +261,9 @@ void AppendFittedField(std::string& out, std::string_view utf8, int32_t currentS
   // Most answers are short plain text: the field is put together and appended at once.
   constexpr size_t kShort = 200;
   if (width != 0 && utf8.size() <= kShort) {
-    const Measure measure = MeasureText(utf8);
-    if (measure.plain) {
-      const Fitting f = Fit(utf8, measure.units, currentSize, width);
+    const auto fit = FitBytes(utf8, currentSize, width);
+    if (fit && fit->second) {
+      const Fitting& f = fit->first;
       char field[kShort + 3 + 2 * kFontSizeRoom];
       char* at = f.size != 0 ? PutFontSize(field, f.size) : field;
       std::memcpy(at, utf8.data(), f.keep);
