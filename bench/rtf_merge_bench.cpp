@@ -276,6 +276,27 @@ void BM_FullCaseGeneratedMerge(benchmark::State& state) {
 }
 BENCHMARK(BM_FullCaseGeneratedMerge)->Unit(benchmark::kMicrosecond);
 
+// The same with each template scanned once per document, as a print run reads them.
+void BM_FullCaseGeneratedMergeScanning(benchmark::State& state) {
+  const ScopedErrorReporter quiet([](const ErrorReport&) {});
+  const GeneratedRun& run = FullGeneratedRun();
+  for (auto _ : state) {
+    std::map<int, RtfTemplate> scanned;
+    const auto templateOf = [&](int t) -> const RtfTemplate& {
+      auto it = scanned.find(t);
+      if (it == scanned.end())
+        it = scanned.emplace(t, RtfTemplate(run.templates.at(t).Text())).first;
+      return it->second;
+    };
+    const std::string document =
+        MergeDocument(*run.answers, run.pages, templateOf,
+                      [&](int t) -> const FieldParams& { return run.params.at(t); });
+    benchmark::DoNotOptimize(document.data());
+  }
+  Report(state, run.bytes, run.pages.size());
+}
+BENCHMARK(BM_FullCaseGeneratedMergeScanning)->Unit(benchmark::kMicrosecond);
+
 // Only a bound, not a way to print: the same walk through the same pages with each answer
 // copied in as it stands (no escaping, no fitting, a fixed size word around it; a box as
 // one fixed text) into a buffer allocated once, large enough for the whole document. No

@@ -111,18 +111,25 @@ std::optional<FieldParams> ReadFieldParams(const std::filesystem::path& folder, 
   return params;
 }
 
-std::optional<std::string> ReadFileNoCase(const std::filesystem::path& folder,
-                                          std::string_view name) {
+std::optional<std::filesystem::path> FindFileNoCase(const std::filesystem::path& folder,
+                                                    std::string_view name) {
   std::error_code ec;
   std::filesystem::path exact = folder / std::string(name);
-  if (std::filesystem::is_regular_file(exact, ec)) return ReadWholeFile(exact);
+  if (std::filesystem::is_regular_file(exact, ec)) return exact;
   const std::string wanted = Lower(name);
   std::filesystem::directory_iterator it(folder, ec), end;
   for (; !ec && it != end; it.increment(ec)) {
     if (Lower(it->path().filename().string()) == wanted && it->is_regular_file(ec))
-      return ReadWholeFile(it->path());
+      return it->path();
   }
   return std::nullopt;
+}
+
+std::optional<std::string> ReadFileNoCase(const std::filesystem::path& folder,
+                                          std::string_view name) {
+  const std::optional<std::filesystem::path> file = FindFileNoCase(folder, name);
+  if (!file) return std::nullopt;
+  return ReadWholeFile(*file);
 }
 
 }  // namespace tessaly

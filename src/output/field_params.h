@@ -32,8 +32,11 @@ std::optional<FieldParams> ParseFieldParams(std::string_view text);
 // that cannot be opened reports 1603, a line that cannot be read 2101; both return nothing.
 std::optional<FieldParams> ReadFieldParams(const std::filesystem::path& folder, int pageType);
 
-// The bytes of the file `name` in the folder, the name matched without regard to letter
-// case (an exact match first). Nothing when there is no such file or it cannot be read.
+// The file `name` in the folder, the name matched without regard to letter case (an exact
+// match first); nothing when there is no such file.
+std::optional<std::filesystem::path> FindFileNoCase(const std::filesystem::path& folder,
+                                                    std::string_view name);
+// Its bytes; nothing when there is no such file or it cannot be read.
 std::optional<std::string> ReadFileNoCase(const std::filesystem::path& folder,
                                           std::string_view name);
 

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "output/rtf_merge.h"
+#include "output/template_cache.h"
 #include "services/show_error.h"
 
 namespace tessaly {
@@ -29,13 +30,11 @@ RtfDocumentBuilder::RtfDocumentBuilder(const TAnswer& answers, std::filesystem::
 
 const RtfTemplate* RtfDocumentBuilder::Template(int pageType) {
   auto it = templates_.find(pageType);
-  if (it == templates_.end()) {
-    std::optional<RtfTemplate> page;
-    if (std::optional<std::string> text = ReadFileNoCase(templateFolder_, TemplateName(pageType)))
-      page.emplace(std::move(*text));
-    it = templates_.emplace(pageType, std::move(page)).first;
-  }
-  return it->second ? &*it->second : nullptr;
+  if (it == templates_.end())
+    it = templates_
+             .emplace(pageType, PrintTemplateCache().Get(templateFolder_, TemplateName(pageType)))
+             .first;
+  return it->second.get();
 }
 
 const FieldParams* RtfDocumentBuilder::Params(int pageType) {

@@ -1,12 +1,14 @@
 // One printed document: the first page with its RTF header, every further page joined
 // behind it. Templates are "PAGE<N>.RTF" in the template folder and field parameters
 // "PAGE<N>.DAT" in the parameter folder, the names matched without regard to letter case.
-// A template is read once per document, its parameters for every page.
+// Templates come scanned from the print runs' shared cache (read again when their file
+// changed); parameters are read once per document.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,8 +55,8 @@ class RtfDocumentBuilder {
   std::filesystem::path paramFolder_;
   int32_t fontSize_;
   std::string document_;
-  std::map<int, std::optional<RtfTemplate>> templates_;
-  std::map<int, std::optional<FieldParams>> params_;  // read once per document, like templates_
+  std::map<int, std::shared_ptr<const RtfTemplate>> templates_;
+  std::map<int, std::optional<FieldParams>> params_;  // read once per document
   std::string merged_;  // a page merged apart from the document, its memory kept
 };
 

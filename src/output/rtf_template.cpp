@@ -76,37 +76,25 @@ bool ReadMarker(std::string_view text, size_t pos, RtfTemplate::Event& marker) {
   return true;
 }
 
-uint64_t Load8(const char* p) {
-  uint64_t v;
-  std::memcpy(&v, p, sizeof v);
-  return v;
-}
-
-// The high bit of every byte of v that is zero (and possibly of bytes above a zero byte).
-constexpr uint64_t ZeroBytes(uint64_t v) {
-  constexpr uint64_t kOnes = 0x0101010101010101ULL;
-  constexpr uint64_t kHighs = 0x8080808080808080ULL;
-  return (v - kOnes) & ~v & kHighs;
-}
-
-constexpr uint64_t Repeat(char c) {
-  return 0x0101010101010101ULL * static_cast<unsigned char>(c);
-}
-
 // The first position from `i` on, below `stop`, that may start "\fs" or is "/"; `stop` when
-// there is none. Eight characters are tested at a time, as both are rare in a template.
+// there is none. Sixteen characters are tested at a time, as both are rare in a template.
 size_t NextCandidate(std::string_view text, size_t i, size_t stop) {
   const char* d = text.data();
-  if constexpr (std::endian::native == std::endian::little) {
-    while (i + 8 <= stop && i + 10 <= text.size()) {
-      const uint64_t x = Load8(d + i);
-      const uint64_t m = (ZeroBytes(x ^ Repeat('\\')) & ZeroBytes(Load8(d + i + 1) ^ Repeat('f')) &
-                          ZeroBytes(Load8(d + i + 2) ^ Repeat('s'))) |
-                         ZeroBytes(x ^ Repeat('/'));
-      if (m != 0) return i + static_cast<size_t>(std::countr_zero(m) >> 3);
-      i += 8;
-    }
+#if defined(__GNUC__)
+  using Bytes = char __attribute__((vector_size(16)));
+  for (; i + 16 <= stop && i + 18 <= text.size(); i += 16) {
+    Bytes at, next, after;
+    std::memcpy(&at, d + i, 16);
+    std::memcpy(&next, d + i + 1, 16);
+    std::memcpy(&after, d + i + 2, 16);
+    // A lane is all ones where a candidate starts.
+    const Bytes found = ((at == '\\') & (next == 'f') & (after == 's')) | (at == '/');
+    uint64_t half[2];
+    std::memcpy(half, &found, 16);
+    if (half[0] != 0) return i + static_cast<size_t>(std::countr_zero(half[0]) / 8);
+    if (half[1] != 0) return i + 8 + static_cast<size_t>(std::countr_zero(half[1]) / 8);
   }
+#endif
   for (; i < stop; ++i)
     if (d[i] == '/' || d[i] == '\\') return i;
   return stop;
@@ -199,11 +187,10 @@ RtfTemplate::RtfTemplate(std::string text) : text_(std::move(text)) {
     if (t[i] == '\\') {
       // "\fs" and a digit with at least three characters after the digit.
       if (t[i + 1] == 'f' && t[i + 2] == 's' && IsDigit(t[i + 3]) && i + 7 <= length) {
-        Event size{};
-        size.type = Event::kFontSize;
-        size.begin = i;
-        size.value = ReadNumber(t, i + 3, size.errorCode);
-        events_.push_back(size);
+        int16_t error = 0;
+        const int32_t size = ReadNumber(t, i + 3, error);
+        // Built in place: an event put together on the stack and copied stalls the scan.
+        events_.emplace_back(Event::kFontSize, MarkKind::kFitted, error, size, i, size_t{0});
       }
       ++i;
       continue;
