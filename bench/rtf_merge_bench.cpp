@@ -158,7 +158,8 @@ void BM_PrintCopyBound(benchmark::State& state) {
 }
 BENCHMARK(BM_PrintCopyBound)->Unit(benchmark::kMicrosecond);
 
-// A print run: each template scanned once per document, every page merged and joined.
+// The first print run of a session: each template scanned once, every page merged and
+// joined.
 void BM_PrintMerge(benchmark::State& state) {
   const ScopedErrorReporter quiet([](const ErrorReport&) {});
   const PrintRun run = FullCase();
@@ -177,7 +178,7 @@ void BM_PrintMerge(benchmark::State& state) {
 }
 BENCHMARK(BM_PrintMerge)->Unit(benchmark::kMicrosecond);
 
-// The same with the templates scanned before the run (kept between print runs).
+// Every later print run: the templates come scanned from the print runs' cache.
 void BM_PrintMergeScanned(benchmark::State& state) {
   const ScopedErrorReporter quiet([](const ErrorReport&) {});
   const PrintRun run = FullCase();
@@ -196,7 +197,8 @@ BENCHMARK(BM_PrintMergeScanned)->Unit(benchmark::kMicrosecond);
 // A full case printed with the templates generated from the installation's screen files
 // (and the matrix pages): every page type that has a template, each continuation type and
 // the matrix with all their pages, every marked field answered; merged into one document,
-// beside the floor of concatenating the same template bytes in the same order.
+// beside the floor of concatenating the same template bytes in the same order. The merge
+// takes the templates scanned, as a print run finds them in the cache after the first.
 struct GeneratedRun {
   std::unique_ptr<TAnswer> answers = std::make_unique<TAnswer>();
   std::map<int, RtfTemplate> templates;
@@ -276,7 +278,7 @@ void BM_FullCaseGeneratedMerge(benchmark::State& state) {
 }
 BENCHMARK(BM_FullCaseGeneratedMerge)->Unit(benchmark::kMicrosecond);
 
-// The same with each template scanned once per document, as a print run reads them.
+// The first print run of a session, which scans each template once.
 void BM_FullCaseGeneratedMergeScanning(benchmark::State& state) {
   const ScopedErrorReporter quiet([](const ErrorReport&) {});
   const GeneratedRun& run = FullGeneratedRun();
