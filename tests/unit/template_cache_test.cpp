@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <string>
 
 #include "support/test_support.h"
 
@@ -31,23 +32,18 @@ TEST(TemplateCache, KeepsAScannedTemplateUntilItsFileChanges) {
   EXPECT_EQ(second->MarkerCount(), 2u);
   EXPECT_EQ(first->MarkerCount(), 1u);  // a run still holding the old one keeps it whole
 
-  // The same size written later: read again.
-  WriteBytes(file, "{\\rtf1 Name: /#7/ /#8/}");
-  std::filesystem::last_write_time(
-      file, std::filesystem::last_write_time(file) + std::chrono::seconds(2));
-  const auto third = cache.Get(dir.path(), "PAGE3.RTF");
-  ASSERT_NE(third, nullptr);
-  EXPECT_EQ(third->Events().front().value, 7);
-
-  // Gone: nothing, and nothing kept; back again: read.
+  // The same size written later: read again. So is a file that comes back after it went.
+  const auto rewrite = [&](const std::string& text) {
+    WriteBytes(file, text);
+    std::filesystem::last_write_time(
+        file, std::filesystem::last_write_time(file) + std::chrono::seconds(2));
+    const auto page = cache.Get(dir.path(), "PAGE3.RTF");
+    return page ? page->Events().front().value : -1;
+  };
+  EXPECT_EQ(rewrite("{\\rtf1 Name: /#7/ /#8/}"), 7);
   std::filesystem::remove(file);
   EXPECT_EQ(cache.Get(dir.path(), "PAGE3.RTF"), nullptr);
-  WriteBytes(file, "{\\rtf1 Name: /#9/ /#8/}");
-  std::filesystem::last_write_time(
-      file, std::filesystem::last_write_time(file) + std::chrono::seconds(2));
-  const auto back = cache.Get(dir.path(), "PAGE3.RTF");
-  ASSERT_NE(back, nullptr);
-  EXPECT_EQ(back->Events().front().value, 9);
+  EXPECT_EQ(rewrite("{\\rtf1 Name: /#9/ /#8/}"), 9);
   EXPECT_EQ(cache.Get(dir.path() / "missing", "PAGE3.RTF"), nullptr);
 }
 
