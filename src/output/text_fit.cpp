@@ -58,14 +58,6 @@ int Advance(char32_t c) {
   return ArialAdvance(c);
 }
 
-// The width of a text in font units, whether it is ASCII, and whether it goes into RTF as
-// it stands.
-struct Measure {
-  long long units = 0;
-  bool ascii = true;
-  bool plain = false;
-};
-
 // What a byte adds to a measure, three counts in one word: its advance width when it is
 // ASCII (bits 0-31), 1 when it does not go into RTF as it stands (bits 32-47), 1 when it is
 // not ASCII (bits 48-63). Summed over at most kChunk bytes, no count overflows its bits.
@@ -83,7 +75,8 @@ const std::array<uint64_t, 256> kByteMeasure = [] {
   return info;
 }();
 
-// The three counts of kByteMeasure summed over bytes, and over two parts of a text.
+// The three counts of kByteMeasure summed over bytes: the width in font units (which
+// counts only when every byte is ASCII) and how many bytes are not plain, not ASCII.
 struct ByteCounts {
   long long units = 0;
   uint64_t notPlain = 0;
@@ -93,13 +86,6 @@ struct ByteCounts {
     units += static_cast<long long>(packed & 0xFFFFFFFF);
     notPlain += (packed >> kNotPlainShift) & 0xFFFF;
     notAscii += packed >> kNotAsciiShift;
-  }
-  Measure ToMeasure() const {
-    Measure m;
-    m.ascii = notAscii == 0;
-    m.plain = notPlain == 0;
-    if (m.ascii) m.units = units;
-    return m;
   }
 };
 
@@ -220,9 +206,8 @@ std::optional<std::pair<Fitting, bool>> FitBytes(std::string_view bytes, int32_t
   all.units += head.units;
   all.notPlain += head.notPlain;
   all.notAscii += head.notAscii;
-  const Measure measure = all.ToMeasure();
-  if (!measure.ascii) return std::nullopt;
-  return std::pair(Fit(bytes, measure.units, currentSize, width), measure.plain);
+  if (all.notAscii != 0) return std::nullopt;
+  return std::pair(Fit(bytes, all.units, currentSize, width), all.notPlain == 0);
 }
 
 void FitDecoded(std::string& out, std::u32string_view text, int32_t currentSize, double width) {
