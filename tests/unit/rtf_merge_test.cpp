@@ -9,6 +9,7 @@
 #include "output/arial_metrics.h"
 #include "output/field_params.h"
 #include "output/rtf_document.h"
+#include "output/rtf_escape.h"
 #include "output/rtf_template.h"
 #include "output/text_fit.h"
 #include "support/error_recorder.h"
@@ -102,6 +103,27 @@ TEST(RtfMergeFitText, CutCountsCharactersNotBytes) {
   // At 6 points: (k * 1139 + 1707) * 6 / 2048 > 20.736 from k = 5 on, so 2 are kept.
   EXPECT_EQ(FitText(std::string_view("\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9x"), 24, 0.3),
             "\\fs12 \\uc1\\u233?\\uc1\\u233?...");
+}
+
+TEST(RtfMergeFitText, TextAsBytesFitsAsTextAsCharacters) {
+  // Plain ASCII is fitted straight from its bytes, and cut while it is measured; the same
+  // text as decoded characters takes the general way. Both must choose alike.
+  const std::vector<std::string> texts = {
+      "",
+      "X",
+      "Whitfield & Partners Bankruptcy Law",
+      "First National Bank of Springfield, N.A. -- Consumer Loan Servicing Department",
+      "A{b}\\c and a tab\there",
+      std::string(60, 'i') + std::string(60, 'W'),
+      std::string(300, 'm'),
+      "Zo\xC3\xAB",  // decoded by both
+  };
+  for (const std::string& text : texts)
+    for (int32_t size : {0, 8, 11, 12, 18, 24, 40})
+      for (double width : {0.1, 0.35, 0.5, 1.0, 1.75, 2.5, 4.0, 7.5})
+        EXPECT_EQ(FitText(std::string_view(text), size, width),
+                  FitText(std::u32string_view(DecodeAnswer(text)), size, width))
+            << text << " at " << size << ", width " << width;
 }
 
 struct MergeCase {
