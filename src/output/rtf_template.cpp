@@ -187,10 +187,11 @@ RtfTemplate::RtfTemplate(std::string text) : text_(std::move(text)) {
     if (t[i] == '\\') {
       // "\fs" and a digit with at least three characters after the digit.
       if (t[i + 1] == 'f' && t[i + 2] == 's' && IsDigit(t[i + 3]) && i + 7 <= length) {
-        int16_t error = 0;
-        const int32_t size = ReadNumber(t, i + 3, error);
-        // Built in place: an event put together on the stack and copied stalls the scan.
-        events_.emplace_back(Event::kFontSize, MarkKind::kFitted, error, size, i, size_t{0});
+        // Filled in place: an event put together on the stack and copied stalls the scan.
+        Event& size = events_.emplace_back();
+        size.type = Event::kFontSize;
+        size.begin = i;
+        size.value = ReadNumber(t, i + 3, size.errorCode);
       }
       ++i;
       continue;
