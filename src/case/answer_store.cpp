@@ -5,8 +5,6 @@
 namespace tessaly {
 
 namespace {
-const std::string kEmpty;
-
 [[noreturn]] void OutOfRange(const char* what, int value, int last) {
   throw std::out_of_range(std::string(what) + " " + std::to_string(value) + " is outside 0.." +
                           std::to_string(last));
@@ -68,11 +66,6 @@ void TAnswer::ClearPage(int type, int cont) {
   PAnsw->Page[type][cont].reset();
 }
 
-const std::string& TAnswer::Get(int type, int cont, int field) const {
-  CheckAddress(type, cont, field);
-  const auto& page = PAnsw->Page[type][cont];
-  return page ? (*page)[field].Text : kEmpty;
-}
 
 void TAnswer::Set(int type, int cont, int field, std::string text) {
   CheckAddress(type, cont, field);

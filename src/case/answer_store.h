@@ -87,6 +87,20 @@ class TAnswer {
   // Range checks shared by every accessor; throw std::out_of_range.
   static void CheckType(int type);
   static void CheckAddress(int type, int cont, int field);
+  static bool IsAddress(int type, int cont, int field) {
+    return type >= 0 && type < kPageTypes && cont >= 0 && cont < kContinuations && field >= 0 &&
+           field < kFields;
+  }
 };
+
+// What a field of a page never written reads.
+inline const std::string kNoAnswer;
+
+// Inline: printing reads every marked field through it.
+inline const std::string& TAnswer::Get(int type, int cont, int field) const {
+  if (!IsAddress(type, cont, field)) CheckAddress(type, cont, field);
+  const auto& page = PAnsw->Page[type][cont];
+  return page ? (*page)[field].Text : kNoAnswer;
+}
 
 }  // namespace tessaly

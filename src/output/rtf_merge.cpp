@@ -43,17 +43,12 @@ void AppendAmount(std::string& out, std::string_view answer, int pageType, size_
 }
 
 // The box in the symbol font at 11.5 points, then the size and font in force again:
-// "\fN \fs23 \uc0\u61693 \fsM\f0 " ticked, "\u61551" clear; put together and appended at once.
+// "\fN \fs23 \uc0\u61693 \fsM\f0 " ticked, "\u61551" clear.
 void AppendCheckBox(std::string& out, bool ticked, int32_t fontSize, std::string_view symbolFont) {
-  constexpr std::string_view kTicked = "\\fs23 \\uc0\\u61693 \\fs";
-  constexpr std::string_view kClear = "\\fs23 \\uc0\\u61551 \\fs";
-  constexpr std::string_view kFontZero = "\\f0 ";
   out += symbolFont;
-  char box[kTicked.size() + 12 + kFontZero.size()];
-  char* at = std::copy_n((ticked ? kTicked : kClear).data(), kTicked.size(), box);
-  at = std::to_chars(at, at + 12, fontSize).ptr;
-  at = std::copy_n(kFontZero.data(), kFontZero.size(), at);
-  out.append(box, at);
+  out += ticked ? "\\fs23 \\uc0\\u61693 \\fs" : "\\fs23 \\uc0\\u61551 \\fs";
+  AppendInt(out, fontSize);
+  out += "\\f0 ";
 }
 
 bool IsFitted(MarkKind kind) {
@@ -137,20 +132,12 @@ std::string MergePage(const TAnswer& answers, int pageType, int cont, const RtfT
 
 namespace {
 
-// The page's answers when the page has been written (null when it reads empty or its
-// address is out of range: TAnswer::Get then answers or reports).
-const TPageList* WrittenPage(const TAnswer& answers, int pageType, int cont) {
-  if (pageType < 0 || pageType >= kPageTypes || cont < 0 || cont >= kContinuations) return nullptr;
-  return answers.FindPage(pageType, cont);
-}
-
 // Appends the merged text of the page from `from` on; no marker may begin before `from`,
 // and the font sizes set before it are still tracked.
 void AppendMerged(std::string& out, const TAnswer& answers, int pageType, int cont,
                   const RtfTemplate& page, const FieldParams& params, int32_t& fontSize,
                   size_t from) {
   const std::string& text = page.Text();
-  const TPageList* written = WrittenPage(answers, pageType, cont);
   size_t copied = std::min(from, text.size());
   for (const RtfTemplate::Event& event : page.Events()) {
     if (event.type == RtfTemplate::Event::kFontSize) {
@@ -164,9 +151,7 @@ void AppendMerged(std::string& out, const TAnswer& answers, int pageType, int co
     const std::string* answer = nullptr;
     const size_t mark = out.size();
     try {
-      answer = written != nullptr && event.value >= 0 && event.value < kFields
-                   ? &(*written)[event.value].Text
-                   : &answers.Get(pageType, cont, event.value);
+      answer = &answers.Get(pageType, cont, event.value);
       AppendPrintedForm(out, *answer, pageType, param, event.kind, fontSize, page.SymbolFont());
       continue;
     } catch (const std::exception&) {
