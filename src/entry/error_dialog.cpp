@@ -14,7 +14,6 @@ namespace tessaly {
 
 namespace {
 std::filesystem::path g_dataFolder;
-TfrmErrorDlg* g_shown = nullptr;  // the dialog while it is shown
 }  // namespace
 
 TfrmErrorDlg::TfrmErrorDlg(const ErrorReport& report, QWidget* parent)
@@ -74,7 +73,7 @@ TfrmErrorDlg::TfrmErrorDlg(const ErrorReport& report, QWidget* parent)
 }
 
 void TfrmErrorDlg::HelpOnClick() {
-  const std::string topic = ErrorHelpTopic(property("Tag").toInt());
+  const std::string topic = ErrorHelpTopic(TheErrNo);
   platform::OpenAddress(QString::fromStdString(HelpTopicAddress(g_dataFolder, topic)));
 }
 
@@ -82,11 +81,11 @@ void InstallDialogErrorReporter(const std::filesystem::path& dataFolder) {
   g_dataFolder = dataFolder;
   SetErrorReporter([](const ErrorReport& report) {
     if (report.beep) platform::Beep();
-    g_shown = nullptr;
+    // An error met during busy work shows with the normal pointer, not the busy one.
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
     TfrmErrorDlg dialog(report, QApplication::activeWindow());
-    g_shown = &dialog;
     dialog.exec();
-    g_shown = nullptr;
+    QApplication::restoreOverrideCursor();
   });
 }
 

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 #include "services/error_catalogue.h"
+#include "services/show_error.h"
 
 namespace tessaly {
 namespace {
@@ -42,6 +45,25 @@ TEST(ErrorDialog, CaptionMessageAndButtonsByCode) {
   EXPECT_EQ(converted.DetailLbl, nullptr);
   TfrmErrorDlg overflow(BuildErrorReport(3003, ""));
   EXPECT_TRUE(overflow.MessageLbl->text().contains("\n\rThere is a very complete article"));
+}
+
+TEST(ErrorDialog, ShowsWithTheNormalPointerDuringBusyWork) {
+  // The reporter the program installs, put back as it was afterwards.
+  const ErrorReporter previous = SetErrorReporter(nullptr);
+  InstallDialogErrorReporter({});
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  Qt::CursorShape whileShown = Qt::WaitCursor;
+  QTimer::singleShot(0, [&whileShown] {
+    whileShown = QApplication::overrideCursor()->shape();
+    auto* dialog = qobject_cast<TfrmErrorDlg*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    dialog->cbtnOk->click();
+  });
+  ShowError(1134);
+  EXPECT_EQ(whileShown, Qt::ArrowCursor);
+  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);  // busy again after
+  QApplication::restoreOverrideCursor();
+  SetErrorReporter(previous);
 }
 
 }  // namespace
