@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include "case/atomic_file.h"
+
 extern char** environ;
 
 namespace tessaly {
@@ -58,6 +60,7 @@ std::string LastLine(const std::filesystem::path& file) {
 
 struct ChildOutcome {
   bool started = false;
+  int startError = 0;   // errno of the failed start
   bool exited = false;  // ended by itself (not stopped)
   int status = 0;       // its exit status when it exited
   std::string stopped;  // why it was stopped
@@ -76,6 +79,7 @@ ChildOutcome RunChild(const std::vector<std::string>& args, const std::vector<st
   const int logFd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   const int nullFd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
   const pid_t pid = ::fork();
+  const int forkError = errno;
   if (pid == 0) {
     ::setpgid(0, 0);
     if (nullFd >= 0) ::dup2(nullFd, 0);
@@ -88,7 +92,10 @@ ChildOutcome RunChild(const std::vector<std::string>& args, const std::vector<st
   }
   if (logFd >= 0) ::close(logFd);
   if (nullFd >= 0) ::close(nullFd);
-  if (pid < 0) return outcome;
+  if (pid < 0) {
+    outcome.startError = forkError;
+    return outcome;
+  }
   outcome.started = true;
   ::setpgid(pid, pid);
   const auto deadline = std::chrono::steady_clock::now() + options.timeLimit;
@@ -205,7 +212,8 @@ PdfResult ConvertToPdf(const std::filesystem::path& rtf, const std::filesystem::
 
   const ChildOutcome child = RunChild(args, env, temp.path() / "soffice.log", options);
   if (!child.started) {
-    result.reason = "LibreOffice could not be started: " + std::string(std::strerror(errno));
+    result.reason =
+        "LibreOffice could not be started: " + std::string(std::strerror(child.startError));
     return result;
   }
   if (!child.stopped.empty()) {
@@ -222,9 +230,11 @@ PdfResult ConvertToPdf(const std::filesystem::path& rtf, const std::filesystem::
                               (said.empty() ? "." : ": " + said);
     return result;
   }
-  std::filesystem::copy_file(made, pdf, std::filesystem::copy_options::overwrite_existing, ec);
-  if (ec) {
-    result.reason = "the PDF could not be written to " + pdf.string() + ": " + ec.message();
+  // An existing PDF is replaced whole or not at all.
+  std::string bytes;
+  std::string error;
+  if (!ReadWholeFile(made, bytes, error) || !WriteFileAtomically(pdf, bytes, error)) {
+    result.reason = "the PDF could not be written to " + pdf.string() + ": " + error;
     return result;
   }
   result.ok = true;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
-#include <sstream>
+#include <utility>
 
 #include "case/answer_store.h"
+#include "case/atomic_file.h"
 #include "case/page_catalogue.h"
 #include "output/rtf_page_builder.h"
 
@@ -691,29 +691,28 @@ Screen MatrixScreen() {
   return s;
 }
 
-// Writes the file when its content differs from what it holds.
-bool WriteIfChanged(const std::filesystem::path& file, const std::string& content) {
-  {
-    std::ifstream in(file, std::ios::binary);
-    if (in) {
-      std::ostringstream old;
-      old << in.rdbuf();
-      if (old.str() == content) return true;
-    }
-  }
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << content;
-  return static_cast<bool>(out.flush());
+// Writes the file, whole or not at all, when its content differs from what it holds.
+bool WriteIfChanged(const std::filesystem::path& file, const std::string& content,
+                    std::string& error) {
+  std::string old;
+  std::string unread;
+  if (ReadWholeFile(file, old, unread) && old == content) return true;
+  return WriteFileAtomically(file, content, error);
 }
 
 bool WritePage(const std::filesystem::path& dataFolder, const PageTemplate& t,
                std::vector<std::string>& problems) {
   const std::string n = std::to_string(t.pageType);
-  const auto rtf = dataFolder / "RTF" / ("PAGE" + n + ".RTF");
-  const auto dat = dataFolder / "DAT" / ("PAGE" + n + ".DAT");
-  if (WriteIfChanged(rtf, t.rtf) && WriteIfChanged(dat, t.dat)) return true;
-  problems.push_back("cannot write " + rtf.string() + " or " + dat.string());
-  return false;
+  for (const auto& [file, content] :
+       {std::pair(dataFolder / "RTF" / ("PAGE" + n + ".RTF"), &t.rtf),
+        std::pair(dataFolder / "DAT" / ("PAGE" + n + ".DAT"), &t.dat)}) {
+    std::string error;
+    if (!WriteIfChanged(file, *content, error)) {
+      problems.push_back("cannot write " + file.string() + ": " + error);
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
