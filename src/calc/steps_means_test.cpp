@@ -206,6 +206,9 @@ void Calc73(TAnswer& store, int) {
   if (page3.Ticked(20)) {  // no vehicle expense
     page3.SetText(23, "");
     EmptyRange(page, 4, 19);
+    // The second vehicle's results too: left from an earlier run, line 25 would still
+    // count in the total allowances.
+    EmptyRange(page, 22, 25);
   } else {
     const int vehicles = VehiclesClaimed(page3.Ticked(21), page3.Ticked(22));
     page3.SetAmountO(23, TransportationAllowance(vehicles, state, county));

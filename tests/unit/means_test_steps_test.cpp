@@ -224,11 +224,11 @@ TEST_F(MeansTestStepsTest, NoVehicleAndNoPublicTransportationBox) {
   store_.Set(72, 0, 20, "X");
   store_.Set(84, 0, 4, "X");
   store_.Set(72, 0, 23, "9");
-  for (int f : {6, 14, 26}) store_.Set(73, 0, f, "9");
+  for (int f : {6, 14, 22, 23, 24, 25, 26}) store_.Set(73, 0, f, "9");
   for (int f : {7, 10, 16, 21, 27, 30}) store_.Set(84, 0, f, "9");
   store_.Calculate();
   EXPECT_EQ(store_.Get(72, 0, 23), "");
-  for (int f : {6, 14, 26}) EXPECT_EQ(store_.Get(73, 0, f), "") << f;
+  for (int f : {6, 14, 22, 23, 24, 25, 26}) EXPECT_EQ(store_.Get(73, 0, f), "") << f;
   for (int f : {7, 10, 16, 21, 27, 30}) EXPECT_EQ(store_.Get(84, 0, f), "") << f;
 }
 
