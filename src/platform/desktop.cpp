@@ -9,6 +9,9 @@
 namespace tessaly::platform {
 
 bool OpenAddress(const QString& address) {
+  // A local page is given as "file://" and its path, which may hold "#" or "%".
+  const QString local = "file://";
+  if (address.startsWith(local)) return OpenFile(address.mid(local.size()));
   return QDesktopServices::openUrl(QUrl(address));
 }
 
