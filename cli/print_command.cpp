@@ -6,6 +6,7 @@
 #include "case/answer_store.h"
 #include "case/client_file.h"
 #include "cli_commands.h"
+#include "output/creditor_matrix.h"
 #include "output/pdf_convert.h"
 #include "output/print_file.h"
 #include "output/print_plan.h"
@@ -67,7 +68,8 @@ int RunPrint(const Context& context, const Args& args) {
   else if (forms != "default" && !TickListed(plan, forms))
     return 1;
 
-  const PrintResult run = PrintSend(store, plan.Ticks(), templates, context.folders.data / "DAT");
+  const PrintResult run =
+      PrintSend(store, plan.Ticks(), templates, ParamFolderFor(templates, context.folders.data));
   switch (run.status) {
     case PrintStatus::kNothingTicked:
       std::cerr << "tessaly-cli: print: " << kNothingToPrintMessage << '\n';
@@ -86,6 +88,8 @@ int RunPrint(const Context& context, const Args& args) {
     return 1;
   }
   std::cout << "printed " << run.pages << " pages to " << files[1] << '\n';
+  if (const std::string notice = MatrixOverflowNotice(run.matrix); !notice.empty())
+    std::cout << notice << '\n';
   if (pdf.empty()) return 0;
   const PdfResult converted = ConvertToPdf(files[1], pdf);
   if (!converted.ok) {

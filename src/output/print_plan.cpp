@@ -241,12 +241,22 @@ bool PrintPlan::AnyTicked() const {
   return std::find(ticked_.begin(), ticked_.end(), true) != ticked_.end();
 }
 
+std::filesystem::path ParamFolderFor(const std::filesystem::path& templateFolder,
+                                     const std::filesystem::path& dataFolder) {
+  std::error_code ec;
+  std::filesystem::path folder = templateFolder;
+  if (!folder.has_filename()) folder = folder.parent_path();  // "…/RTF/" names "…/RTF"
+  const auto beside = folder.parent_path() / "DAT";
+  if (std::filesystem::is_directory(beside, ec)) return beside;
+  return dataFolder / "DAT";
+}
+
 PrintResult PrintSend(TAnswer& store, const std::vector<bool>& ticked,
                       const std::filesystem::path& templateFolder,
                       const std::filesystem::path& paramFolder, int32_t fontSize) {
   PrintResult result;
   result.fontSize = fontSize;
-  FillMatrixPages(store);
+  result.matrix = FillMatrixPages(store);
   if (std::find(ticked.begin(), ticked.end(), true) == ticked.end()) return result;
   const std::vector<PageRef> pages = PrintPages(store, ticked);
   if (pages.empty()) {

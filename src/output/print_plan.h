@@ -11,6 +11,7 @@
 
 #include "case/answer_store.h"
 #include "case/page_catalogue.h"
+#include "output/creditor_matrix.h"
 
 namespace tessaly {
 
@@ -79,10 +80,16 @@ enum class PrintStatus {
 
 struct PrintResult {
   PrintStatus status = PrintStatus::kNothingTicked;
-  std::string document;  // the RTF document
-  int pages = 0;         // pages merged into it
-  int32_t fontSize = 0;  // the current font size the run ended with (for the next run)
+  std::string document;      // the RTF document
+  int pages = 0;             // pages merged into it
+  int32_t fontSize = 0;      // the current font size the run ended with (for the next run)
+  MatrixPagesResult matrix;  // the creditors the matrix pages were filled with
 };
+
+// The folder of a template folder's parameter files: "DAT" beside it when there is one
+// (as "RTF" and "DAT" lie in the installation's data folder), else the data folder's.
+std::filesystem::path ParamFolderFor(const std::filesystem::path& templateFolder,
+                                     const std::filesystem::path& dataFolder);
 
 // Fills the creditor matrix pages from the schedules (whether or not the matrix is
 // ticked), then merges every page of the ticked boxes in print order: the first through

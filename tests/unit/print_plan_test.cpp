@@ -224,5 +224,17 @@ TEST(PrintPlan, PrintSendOutcomes) {
   }
 }
 
+TEST(PrintPlan, ParameterFilesLieBesideTheTemplatesElseInTheDataFolder) {
+  testing::TempDir dir;
+  const auto data = dir / "data";
+  const auto own = dir / "own";
+  for (const auto& folder : {data / "RTF", data / "DAT", own / "RTF", own / "DAT", dir / "bare"})
+    std::filesystem::create_directories(folder);
+  EXPECT_EQ(ParamFolderFor(data / "RTF", data), data / "DAT");
+  EXPECT_EQ(ParamFolderFor(own / "RTF", data), own / "DAT");
+  EXPECT_EQ(ParamFolderFor(own / "RTF" / "", data), own / "DAT");  // a trailing separator
+  EXPECT_EQ(ParamFolderFor(dir / "bare", data), data / "DAT");     // no DAT beside it
+}
+
 }  // namespace
 }  // namespace tessaly
