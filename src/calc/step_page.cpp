@@ -58,6 +58,21 @@ double SumAt(const TAnswer& store, int type, std::initializer_list<int> fields, 
   return SumAt(store, type, std::span<const int>(fields.begin(), fields.size()), cont);
 }
 
+double ContinuationSum(const TAnswer& store, int type, std::initializer_list<int> fields) {
+  double sum = 0;
+  for (int k = 1; k <= store.PgCt(type); ++k) sum += SumAt(store, type, fields, k);
+  return sum;
+}
+
+double SecuredClaimsTotal(const TAnswer& store) {
+  constexpr int kFirstPage = 28, kFirstPageTotal = 69;
+  constexpr int kContinuation = 29, kPageTotal = 94;
+  double total = AmountAt(store, kFirstPage, kFirstPageTotal);
+  for (int k = 1; k <= store.PgCt(kContinuation); ++k)
+    total += AmountAt(store, kContinuation, kPageTotal, k);
+  return total;
+}
+
 void StepPage::SetAmount(int field, double amount) {
   SetText(field, Amount2Str(amount));
 }

@@ -32,6 +32,10 @@ const std::string& TextAt(const TAnswer& store, int type, int field, int cont = 
 // The sum of several amount fields of one page.
 double SumAt(const TAnswer& store, int type, std::span<const int> fields, int cont = 0);
 double SumAt(const TAnswer& store, int type, std::initializer_list<int> fields, int cont = 0);
+// The sum of amount fields over the continuation pages 1..count of a page type.
+double ContinuationSum(const TAnswer& store, int type, std::initializer_list<int> fields);
+// Schedule D's secured claims: its first page's total and every continuation page's.
+double SecuredClaimsTotal(const TAnswer& store);
 
 // The page a step computes.
 class StepPage {
@@ -71,6 +75,11 @@ class StepPage {
   // Copies another field's text unchanged.
   void CopyFrom(int field, int srcType, int srcField, int srcCont = 0) {
     SetText(field, TextAt(store_, srcType, srcField, srcCont));
+  }
+  // Copies `count` consecutive fields of page type `srcType` (continuation 0), starting at
+  // `srcField`, onto the page, starting at `field`.
+  void CopyRunFrom(int field, int srcType, int srcField, int count) {
+    for (int i = 0; i < count; ++i) CopyFrom(field + i, srcType, srcField + i);
   }
 
  private:

@@ -97,9 +97,7 @@ void Calc29(TAnswer& store, int k) {
   page.SetAmount(kSecuredPageTotal, page.Sum(kSecuredClaimsP29));
   const int count = store.PgCt(29);
   if (k == count) {
-    double total = AmountAt(store, 28, kSecuredTotalP28);
-    for (int j = 1; j <= count; ++j) total += AmountAt(store, 29, kSecuredPageTotal, j);
-    page.SetAmount(kSecuredGrandTotal, total);
+    page.SetAmount(kSecuredGrandTotal, SecuredClaimsTotal(store));
   } else {
     page.SetText(kSecuredGrandTotal, "");
   }

@@ -26,12 +26,6 @@ constexpr int kAttorneyPage = 6;  // Form 101 page 7: the attorney's signature b
 constexpr int kAttorneyDate = 5;
 constexpr int kAttorneyName = 6;
 
-// Copies `count` consecutive fields of page type `srcType` (continuation 0), starting at
-// `srcField`, onto the page, starting at `field`.
-void CopyRun(StepPage& page, int field, int srcType, int srcField, int count) {
-  for (int i = 0; i < count; ++i) page.CopyFrom(field + i, srcType, srcField + i);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Form 101 page 6: estimates of creditors, assets and liabilities.
 
@@ -72,20 +66,13 @@ int CountCreditors(const TAnswer& store) {
   return static_cast<int>(names.size());
 }
 
-// Sum of amount fields over the continuation pages 1..count of a page type.
-double ContinuationSum(const TAnswer& store, int type, std::initializer_list<int> fields) {
-  double sum = 0;
-  for (int k = 1; k <= store.PgCt(type); ++k) sum += SumAt(store, type, fields, k);
-  return sum;
-}
-
 double TotalAssets(const TAnswer& store) {
   return AmountAt(store, 17, 28) + AmountAt(store, 18, 52) + AmountAt(store, 19, 40) +
          AmountAt(store, 23, 32) + AmountAt(store, 24, 43) + SumAt(store, 25, {20, 27});
 }
 
 double TotalLiabilities(const TAnswer& store) {
-  return AmountAt(store, 28, 69) + ContinuationSum(store, 29, {94}) + SumAt(store, 31, {39, 69}) +
+  return SecuredClaimsTotal(store) + SumAt(store, 31, {39, 69}) +
          ContinuationSum(store, 32, {32, 63, 94}) + SumAt(store, 33, {33, 61, 89}) +
          ContinuationSum(store, 34, {32, 61, 90});
 }
@@ -129,7 +116,7 @@ void Calc1(TAnswer&, int) {}
 
 void Calc2(TAnswer& store, int) {
   StepPage page(store, 2);
-  CopyRun(page, 4, kPetition1, kChapterBox7, kChapterBoxes);
+  page.CopyRunFrom(4, kPetition1, kChapterBox7, kChapterBoxes);
 }
 
 void Calc3(TAnswer&, int) {}
@@ -163,7 +150,7 @@ void Calc9(TAnswer&, int) {}
 
 void Calc10(TAnswer& store, int) {
   StepPage page(store, 10);
-  CopyRun(page, 10, kPetition1, kChapterBox7, kChapterBoxes);
+  page.CopyRunFrom(10, kPetition1, kChapterBox7, kChapterBoxes);
   page.SetAmount(24, page.Sum({14, 18, 20, 22}));
   page.SetTextO(29, "/S/ " + TextAt(store, kAttorneyPage, kAttorneyName));
   page.SetTextO(30, TextAt(store, kAttorneyPage, kAttorneyDate));
@@ -171,7 +158,7 @@ void Calc10(TAnswer& store, int) {
 
 void Calc11(TAnswer& store, int) {
   StepPage page(store, 11);
-  CopyRun(page, 9, kPetition1, kChapterBox7, kChapterBoxes);
+  page.CopyRunFrom(9, kPetition1, kChapterBox7, kChapterBoxes);
   page.SetAmount(23, page.Sum({15, 17, 19, 21}));
 }
 

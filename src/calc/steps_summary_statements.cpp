@@ -14,8 +14,6 @@ constexpr int kSummaryPage1 = 49;
 constexpr int kSummaryPage2 = 50;
 constexpr int kPetitionPage1 = 0;
 constexpr int kScheduleABTotals = 25;
-constexpr int kScheduleDFirst = 28;
-constexpr int kScheduleDContinuation = 29;
 constexpr int kScheduleEFSummary = 36;
 constexpr int kScheduleIPage2 = 42;
 constexpr int kScheduleJPage3 = 45;
@@ -31,14 +29,6 @@ void CopyAll(StepPage& page, std::span<const FieldCopy> copies) {
   for (const auto& c : copies) page.CopyFrom(c.field, c.srcType, c.srcField);
 }
 
-// The secured claims of Schedule D: its first page and every continuation page.
-double SecuredClaims(const TAnswer& store) {
-  double total = AmountAt(store, kScheduleDFirst, 69);
-  for (int k = 1; k <= store.PgCt(kScheduleDContinuation); ++k)
-    total += AmountAt(store, kScheduleDContinuation, 94, k);
-  return total;
-}
-
 }  // namespace
 
 // Summary page 1: property, liabilities, income and expenses.
@@ -48,7 +38,7 @@ void Calc49(TAnswer& store, int) {
                                      {11, kScheduleABTotals, 36},   // personal property
                                      {12, kScheduleABTotals, 37}};  // all property
   CopyAll(page, kProperty);
-  page.SetAmount(13, SecuredClaims(store));
+  page.SetAmount(13, SecuredClaimsTotal(store));
   constexpr FieldCopy kUnsecured[] = {{14, kScheduleEFSummary, 8},    // priority claims
                                       {15, kScheduleEFSummary, 13}};  // nonpriority claims
   CopyAll(page, kUnsecured);
@@ -93,11 +83,6 @@ void Calc65(TAnswer&, int) {}
 
 namespace {
 
-// Form 121 copies Form 101 page 1 (page type 0): `count` fields from `srcField` onto `field`.
-void CopyPetitionRun(StepPage& page, int field, int srcField, int count) {
-  for (int i = 0; i < count; ++i) page.CopyFrom(field + i, 0, srcField + i);
-}
-
 // A debtor's last name immediately followed by the suffix, without a blank.
 std::string LastNameAndSuffix(const TAnswer& store, int lastField) {
   return TextAt(store, 0, lastField) + TextAt(store, 0, lastField + 1);
@@ -105,18 +90,19 @@ std::string LastNameAndSuffix(const TAnswer& store, int lastField) {
 
 }  // namespace
 
+// Form 121 copies its fields from Form 101 page 1 (page type 0).
 void Calc66(TAnswer& store, int) {
   StepPage page(store, 66);
-  CopyPetitionRun(page, 0, 0, 3);  // district, state, case number
-  CopyPetitionRun(page, 3, 8, 2);  // Debtor 1 first and middle name
+  page.CopyRunFrom(0, 0, 0, 3);  // district, state, case number
+  page.CopyRunFrom(3, 0, 8, 2);  // Debtor 1 first and middle name
   page.SetText(5, LastNameAndSuffix(store, 10));
-  CopyPetitionRun(page, 6, 26, 2);  // Debtor 2 first and middle name
+  page.CopyRunFrom(6, 0, 26, 2);  // Debtor 2 first and middle name
   page.SetText(8, LastNameAndSuffix(store, 28));
   // The debtors' number fields.
-  CopyPetitionRun(page, 14, 18, 4);
-  CopyPetitionRun(page, 33, 22, 4);
-  CopyPetitionRun(page, 52, 36, 4);
-  CopyPetitionRun(page, 71, 40, 4);
+  page.CopyRunFrom(14, 0, 18, 4);
+  page.CopyRunFrom(33, 0, 22, 4);
+  page.CopyRunFrom(52, 0, 36, 4);
+  page.CopyRunFrom(71, 0, 40, 4);
 }
 
 }  // namespace tessaly
