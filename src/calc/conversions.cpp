@@ -166,6 +166,14 @@ std::string CleanNumber(std::string_view text) {
   return out;
 }
 
+std::string ShortestNumberText(double value) {
+  if (value == 0) return "0";  // also for -0
+  char buffer[64];
+  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  if (ec != std::errc()) return "0";
+  return std::string(buffer, end);
+}
+
 std::string Amount2Str(double amount) {
   return FormatFixed(amount, 2, true);
 }

@@ -25,6 +25,9 @@ std::string CleanNumber(std::string_view text);
 
 // Two decimals with thousands separators, e.g. 1,234.50 or -1,234,567.89.
 std::string Amount2Str(double amount);
+// A number in its shortest decimal form, without trailing zeros ("485", "10", "5.5"); "0"
+// for zero (also -0) and for what cannot be written.
+std::string ShortestNumberText(double value);
 // True when the text is exactly what Amount2Str writes (1,234.50, -7.00, 0.00) with at most
 // 15 digits, so that converting it and writing it again gives the same text.
 bool IsAmountText(std::string_view text);

@@ -1,7 +1,5 @@
 #include "calc/district_multipliers.h"
 
-#include <charconv>
-
 #include "calc/conversions.h"
 #include "calc/data_files.h"
 #include "calc/means_test_folders.h"
@@ -57,14 +55,6 @@ void PickDistrictMultiplier(TAnswer& store, int index) {
     return;
   }
   store.DistrictMultiplier = multiplier;
-}
-
-std::string DistrictMultiplierText(double multiplier) {
-  if (multiplier == 0) return "0";  // also for -0
-  char buffer[64];
-  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, multiplier);
-  if (ec != std::errc()) return "0";
-  return std::string(buffer, end);
 }
 
 }  // namespace tessaly

@@ -20,8 +20,4 @@ std::vector<std::string> DistrictMultiplierChoices();
 // file or a line that cannot be read reports error 1112 and sets the multiplier to 0.
 void PickDistrictMultiplier(TAnswer& store, int index);
 
-// The multiplier as the forms show it: the shortest decimal form, without trailing zeros
-// ("10", "5.5", "0").
-std::string DistrictMultiplierText(double multiplier);
-
 }  // namespace tessaly

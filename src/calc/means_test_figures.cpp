@@ -1,6 +1,5 @@
 #include "calc/means_test_figures.h"
 
-#include <charconv>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -164,13 +163,6 @@ double NationalStandardAllowance(int n) {
   const auto figures = StandardNumbers(Standard::kNationalStandard);
   if (n >= 1 && n <= 4) return figures[static_cast<std::size_t>(n - 1)];
   return figures[3] + figures[4] * (n - 4);
-}
-
-std::string FigureText(double figure) {
-  char buffer[64];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, figure);
-  if (ec != std::errc()) return "0";
-  return std::string(buffer, end);
 }
 
 }  // namespace tessaly

@@ -45,7 +45,4 @@ std::string StandardsEffectiveDate();
 // times (n - 4) (a negative n gives the same formula's value).
 double NationalStandardAllowance(int n);
 
-// A whole-dollar figure as the forms show it as text ("485", "703"): shortest form.
-std::string FigureText(double figure);
-
 }  // namespace tessaly

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "calc/calc_steps.h"
+#include "calc/conversions.h"
 #include "calc/district_multipliers.h"
 #include "calc/means_test_figures.h"
 #include "calc/means_test_lookups.h"
@@ -85,7 +86,7 @@ void TickOneOf(StepPage& page, int ticked, int cleared) {
 }
 
 std::string VehicleOwnershipText() {
-  return FigureText(StandardFigure(Standard::kVehicleOwnership));
+  return ShortestNumberText(StandardFigure(Standard::kVehicleOwnership));
 }
 
 // Lines of business and rental income: result = gross − expenses, then the copy of the result.
@@ -274,7 +275,7 @@ void Calc76(TAnswer& store, int) {
 // Form 122A-2 page 8: administrative expenses of a Chapter 13 case and disposable income.
 void Calc77(TAnswer& store, int) {
   StepPage page(store, k122A2Page8);
-  page.SetTextO(7, DistrictMultiplierText(store.DistrictMultiplier));
+  page.SetTextO(7, ShortestNumberText(store.DistrictMultiplier));
   page.SetAmount(8, page.Amount(6) * page.Amount(7) / 100);
   CopyAmount(page, 9, 8);
   page.SetAmount(10, SumAt(store, k122A2Page7, {23, 39, 43}) + page.Amount(9));
@@ -470,7 +471,7 @@ void Calc87(TAnswer& store, int) {
   } else {
     Empty(page, {23});
   }
-  page.SetTextO(25, DistrictMultiplierText(store.DistrictMultiplier));
+  page.SetTextO(25, ShortestNumberText(store.DistrictMultiplier));
   page.SetAmount(26, page.Amount(24) * page.Amount(25) / 100);
   CopyAmount(page, 27, 26);
   page.SetAmount(28, AmountAt(store, k122C2Page5, 28) + page.Sum({19, 23, 27}));

@@ -77,10 +77,6 @@ std::vector<std::string_view> SplitWords(std::string_view text, std::size_t coun
   return words;
 }
 
-bool ReadAmount(std::string_view word, double& out) {
-  return ParseDecimal(word, out);
-}
-
 bool IsStateCode(std::string_view word) {
   return word.size() == 2 && word[0] >= 'A' && word[0] <= 'Z' && word[1] >= 'A' && word[1] <= 'Z';
 }
@@ -90,7 +86,8 @@ bool ParseRegion(std::string_view body, TransportationRule& rule) {
   const auto words = SplitWords(body, 3, rest);
   if (words.size() != 3) return false;
   for (int i = 0; i < 3; ++i)
-    if (!ReadAmount(words[static_cast<std::size_t>(i)], rule.amounts[static_cast<std::size_t>(i)]))
+    if (!ParseDecimal(words[static_cast<std::size_t>(i)],
+                      rule.amounts[static_cast<std::size_t>(i)]))
       return false;
   std::string_view more;
   for (auto state : SplitWords(rest, rest.size(), more)) {
@@ -106,7 +103,7 @@ bool ParseCounty(std::string_view body, TransportationRule& rule) {
   const auto words = SplitWords(body, 3, rest);
   if (words.size() != 3 || !IsStateCode(words[0])) return false;
   rule.states.emplace_back(words[0]);
-  if (!ReadAmount(words[1], rule.amounts[1]) || !ReadAmount(words[2], rule.amounts[2]))
+  if (!ParseDecimal(words[1], rule.amounts[1]) || !ParseDecimal(words[2], rule.amounts[2]))
     return false;
   while (!rest.empty()) {
     const auto semi = rest.find(';');

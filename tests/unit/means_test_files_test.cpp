@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/conversions.h"
 #include "calc/means_test_data.h"
 #include "support/error_recorder.h"
 #include "support/means_test_folders.h"
@@ -171,7 +172,7 @@ TEST_F(MeansTestFilesTest, DistrictMultipliers) {
 
   const std::vector<std::pair<double, std::string>> texts = {
       {10, "10"}, {5.5, "5.5"}, {0, "0"}, {7.96, "7.96"}, {10.25, "10.25"}};
-  for (const auto& [value, text] : texts) EXPECT_EQ(DistrictMultiplierText(value), text);
+  for (const auto& [value, text] : texts) EXPECT_EQ(ShortestNumberText(value), text);
 }
 
 TEST_F(MeansTestFilesTest, DistrictMultiplierFileProblems) {
