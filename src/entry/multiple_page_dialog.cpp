@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "case/continuation_pages.h"
+#include "entry/dialog_buttons.h"
 
 namespace tessaly {
 
@@ -31,19 +32,8 @@ TfrmMultiple::TfrmMultiple(const TAnswer& store, int continuationType, QWidget* 
   if (MaxForms > 0) ComboBox1->setCurrentIndex(0);
   column->addWidget(ComboBox1);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  cbtnOk = new QPushButton(QStringLiteral("Ok"), this);
-  cbtnOk->setObjectName("cbtnOk");
-  cbtnOk->setDefault(true);
+  column->addLayout(OkCancelRow(this, cbtnOk, cbtnCancel));
   cbtnOk->setEnabled(MaxForms > 0);
-  cbtnCancel = new QPushButton(QStringLiteral("Cancel"), this);
-  cbtnCancel->setObjectName("cbtnCancel");
-  buttons->addWidget(cbtnOk);
-  buttons->addWidget(cbtnCancel);
-  column->addLayout(buttons);
-  connect(cbtnOk, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cbtnCancel, &QPushButton::clicked, this, &QDialog::reject);
   ComboBox1->setFocus();
 }
 
