@@ -6,7 +6,6 @@
 #include "case/answer_store.h"
 #include "case/client_file.h"
 #include "cli_commands.h"
-#include "output/creditor_matrix.h"
 #include "output/pdf_convert.h"
 #include "output/print_file.h"
 #include "output/print_plan.h"
@@ -88,7 +87,7 @@ int RunPrint(const Context& context, const Args& args) {
     return 1;
   }
   std::cout << "printed " << run.pages << " pages to " << files[1] << '\n';
-  if (const std::string notice = MatrixOverflowNotice(run.matrix); !notice.empty())
+  if (const std::string notice = PrintedMatrixNotice(run, plan.Ticks()); !notice.empty())
     std::cout << notice << '\n';
   if (pdf.empty()) return 0;
   const PdfResult converted = ConvertToPdf(files[1], pdf);

@@ -99,7 +99,8 @@ class TfrmMain : public QMainWindow {
   void ApplyZoom();
   // Refills the recent-file items HX0..HX4 from settings.RecentFiles.
   void RefreshRecentFiles();
-  // Enables every page item of the tree and the form menu whose screen file exists.
+  // Enables every page item of the tree and the form menu whose screen file exists. Runs at
+  // start-up, when the screen folder changes and whenever a page is shown.
   void RefreshTreeAvailability();
   // Whether the page type's screen file is in the screen folder.
   bool ScreenExists(int pageType) const;
@@ -128,6 +129,7 @@ class TfrmMain : public QMainWindow {
   void ExpandLevel(QTreeWidgetItem* item);
   void ExpandAllClick();
   void CollapseAllClick();
+  // Brings the buttons, menu items and captions in line with the case and the page shown.
   void UpdateMenuItems();
   // Commits the edit in progress as the Tab key does: the focus moves to the next control.
   void SendTab();
@@ -221,6 +223,9 @@ class TfrmMain : public QMainWindow {
   // File and continuation commands (main_window_files.cpp, main_window_continuation.cpp).
   bool RunNew();  // false when the user cancelled or the template could not be read
   std::optional<int> ChooseContinuationPage(int continuationType);
+  // Printing (main_window_printing.cpp): the print menu items tell whether soffice is there.
+  friend void RefreshPrintMenuItems(TfrmMain& window);
+  bool SofficeAvailable();
 
   MainWindowOptions options_;
   bool calcOnExitRunning_ = false;  // CalcOnExit's re-entry guard
@@ -229,6 +234,10 @@ class TfrmMain : public QMainWindow {
   std::map<QString, QTreeWidgetItem*> treeItems_;
   QPointer<QSequentialAnimationGroup> fade_;
   double treeFontPoints_ = 0;
+  // Whether HandOffSoffice() finds the program, kept from one menu refresh to the next (the
+  // search walks PATH); empty until searched again. Picking the word processor or printing
+  // empties it.
+  std::optional<bool> sofficeAvailable_;
 };
 
 }  // namespace tessaly

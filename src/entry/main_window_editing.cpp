@@ -75,6 +75,8 @@ void TfrmMain::CalcOnExit(QWidget* sender) {
 
 void TfrmMain::ScrollOnEnter(QWidget* sender) {
   if (!sender) return;
+  // Of the menu items only the override pair depends on the focused field; the rest follow
+  // page changes and commands.
   SetOverride(sender);
   // The creditor and property commands learn about the control here once they exist.
   if (QWidget* content = VertScrollBox1->widget(); content && content->isAncestorOf(sender)) {
@@ -86,7 +88,6 @@ void TfrmMain::ScrollOnEnter(QWidget* sender) {
     // A control that is not wholly in view comes to the middle of the page area.
     if (top < offset || bottom > offset + visible) bar->setValue(top - visible / 2);
   }
-  UpdateMenuItems();
 }
 
 void TfrmMain::EditKeyUp(QWidget* sender, QKeyEvent* event) {

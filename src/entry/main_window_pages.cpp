@@ -164,6 +164,8 @@ void TfrmMain::DisplayPage(int tag) {
   VertScrollBox1->verticalScrollBar()->setValue(0);
   StartFadeIn();
   if (failed) ShowError(kErrDisplayPage, "DisplayPage");
+  // A screen file put into the folder (or taken away) shows in the tree with the next page.
+  RefreshTreeAvailability();
   UpdateMenuItems();
 }
 
@@ -221,7 +223,6 @@ void TfrmMain::UpdateMenuItems() {
                                   : QStringLiteral("3. Select Exemption File: ") +
                                         QString::fromStdString(file));
   }
-  RefreshTreeAvailability();
   if (auto* name = findChild<QLabel*>("lblPageName"))
     name->setText(session.CurType == -1 ? QString() : PageName(session.CurType, session.CurPage));
 }

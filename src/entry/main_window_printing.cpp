@@ -16,6 +16,7 @@
 #include "output/print_file.h"
 #include "output/print_plan.h"
 #include "platform/desktop.h"
+#include "services/busy_indicator.h"
 #include "services/show_error.h"
 
 namespace tessaly {
@@ -28,26 +29,20 @@ QString PathText(const std::filesystem::path& path) {
   return QString::fromStdString(path.string());
 }
 
-// The parameter files lie beside the templates ("RTF" and "DAT" in one folder); when the
-// template folder has no such neighbour, the installation's.
-std::filesystem::path ParamFolder(const std::filesystem::path& templates,
-                                  const std::filesystem::path& data) {
-  std::error_code ec;
-  std::filesystem::path folder = templates;
-  if (!folder.has_filename()) folder = folder.parent_path();  // "…/RTF/" names "…/RTF"
-  const auto beside = folder.parent_path() / "DAT";
-  if (std::filesystem::is_directory(beside, ec)) return beside;
-  return data / "DAT";
-}
-
 }  // namespace
+
+bool TfrmMain::SofficeAvailable() {
+  if (!sofficeAvailable_) sofficeAvailable_ = HandOffSoffice().has_value();
+  return *sofficeAvailable_;
+}
 
 void RefreshPrintMenuItems(TfrmMain& window) {
   const PrintSettings& hand = PrintSettings::Instance();
-  const bool found = HandOffSoffice().has_value();
+  const bool found = window.SofficeAvailable();  // the search's answer kept
+  const bool opensInWriter = OpensInLibreOffice(found);
   if (QAction* print = window.MenuItem("mnuMakePDF")) {
     print->setText(found ? "&Print / Make PDF..." : "&Print...");
-    print->setStatusTip(OpensInLibreOffice()
+    print->setStatusTip(opensInWriter
                             ? "Choose forms to open in LibreOffice Writer or make into a PDF"
                             : "Choose forms to open in the default application for RTF documents");
   }
@@ -73,6 +68,7 @@ void RefreshPrintMenuItems(TfrmMain& window) {
 
 void TfrmMain::SendToWordProcessor() {
   if (!session.store) return;
+  sofficeAvailable_.reset();  // the print run looks for the program afresh
   RefreshPrintMenuItems(*this);
   SendTab();  // commit the field being edited
   CalculateAndShow(true);
@@ -86,13 +82,10 @@ void TfrmMain::SendToWordProcessor() {
 
   PrintSettings& hand = PrintSettings::Instance();
   PrintResult run;
-  MatrixPagesResult matrix;
   {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    matrix = FillMatrixPages(*session.store);
-    run = PrintSend(*session.store, ticks, templates, ParamFolder(templates, folders.data),
+    const ScopedBusy busy;
+    run = PrintSend(*session.store, ticks, templates, ParamFolderFor(templates, folders.data),
                     hand.fontSize);
-    QApplication::restoreOverrideCursor();
   }
   switch (run.status) {
     case PrintStatus::kNothingTicked:
@@ -109,11 +102,8 @@ void TfrmMain::SendToWordProcessor() {
       break;
   }
   hand.fontSize = run.fontSize;
-  const int matrixBox = FindPrintBox("Matrix");
-  if (matrixBox >= 0 && ticks[static_cast<size_t>(matrixBox)]) {
-    if (const std::string notice = MatrixOverflowNotice(matrix); !notice.empty())
-      Notify(this, "Creditor's Matrix", QString::fromStdString(notice), true);
-  }
+  if (const std::string notice = PrintedMatrixNotice(run, ticks); !notice.empty())
+    Notify(this, "Creditor's Matrix", QString::fromStdString(notice), true);
 
   std::error_code ec;
   std::filesystem::create_directories(settings.PDFDir, ec);
@@ -164,6 +154,7 @@ void TfrmMain::ForceWordClick() {
   WordProcessorChoice& choice = PrintSettings::Instance().choice;
   choice = choice == WordProcessorChoice::kLibreOffice ? WordProcessorChoice::kAutomatic
                                                        : WordProcessorChoice::kLibreOffice;
+  sofficeAvailable_.reset();
   RefreshPrintMenuItems(*this);
   UpdateMenuItems();
 }
@@ -175,6 +166,7 @@ void TfrmMain::ForceWordPadClick() {
   choice = choice == WordProcessorChoice::kDefaultApplication
                ? WordProcessorChoice::kAutomatic
                : WordProcessorChoice::kDefaultApplication;
+  sofficeAvailable_.reset();
   RefreshPrintMenuItems(*this);
   UpdateMenuItems();
 }
@@ -186,9 +178,11 @@ void TfrmMain::FindWordClick() {
   if (!held.empty()) {
     held.clear();
   } else {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto found = FindSoffice();
-    QApplication::restoreOverrideCursor();
+    std::optional<std::filesystem::path> found;
+    {
+      const ScopedBusy busy;
+      found = FindSoffice();
+    }
     if (found) {
       held = *found;
     } else {
@@ -204,6 +198,7 @@ void TfrmMain::FindWordClick() {
     }
   }
   platform::Beep();
+  sofficeAvailable_.reset();
   RefreshPrintMenuItems(*this);
   UpdateMenuItems();
   statusBar()->showMessage(held.empty() ? QStringLiteral("No LibreOffice program is held.")

@@ -93,7 +93,7 @@ std::optional<std::filesystem::path> HandOffSoffice() {
   return FindSoffice();
 }
 
-bool OpensInLibreOffice() {
+bool OpensInLibreOffice(bool sofficeAvailable) {
   switch (PrintSettings::Instance().choice) {
     case WordProcessorChoice::kLibreOffice:
       return true;
@@ -102,7 +102,13 @@ bool OpensInLibreOffice() {
     case WordProcessorChoice::kAutomatic:
       break;
   }
-  return HandOffSoffice().has_value();
+  return sofficeAvailable;
+}
+
+bool OpensInLibreOffice() {
+  const WordProcessorChoice choice = PrintSettings::Instance().choice;
+  return OpensInLibreOffice(choice == WordProcessorChoice::kAutomatic &&
+                            HandOffSoffice().has_value());
 }
 
 Launcher SetLauncher(Launcher launcher) {

@@ -46,6 +46,8 @@ std::optional<std::filesystem::path> HandOffSoffice();
 // Whether an RTF document opens in LibreOffice Writer under the current settings (else in
 // the desktop's default application).
 bool OpensInLibreOffice();
+// The same when HandOffSoffice() is already known to find a program or not.
+bool OpensInLibreOffice(bool sofficeAvailable);
 
 // One program start.
 struct LaunchRequest {

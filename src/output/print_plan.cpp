@@ -251,6 +251,14 @@ std::filesystem::path ParamFolderFor(const std::filesystem::path& templateFolder
   return dataFolder / "DAT";
 }
 
+std::string PrintedMatrixNotice(const PrintResult& run, const std::vector<bool>& ticked) {
+  const int box = FindPrintBox("Matrix");
+  if (run.status != PrintStatus::kPrinted || box < 0 || static_cast<size_t>(box) >= ticked.size() ||
+      !ticked[static_cast<size_t>(box)])
+    return {};
+  return MatrixOverflowNotice(run.matrix);
+}
+
 PrintResult PrintSend(TAnswer& store, const std::vector<bool>& ticked,
                       const std::filesystem::path& templateFolder,
                       const std::filesystem::path& paramFolder, int32_t fontSize) {

@@ -91,6 +91,10 @@ struct PrintResult {
 std::filesystem::path ParamFolderFor(const std::filesystem::path& templateFolder,
                                      const std::filesystem::path& dataFolder);
 
+// The overflow notice of the creditor matrix when the run printed it and left creditors out;
+// empty otherwise.
+std::string PrintedMatrixNotice(const PrintResult& run, const std::vector<bool>& ticked);
+
 // Fills the creditor matrix pages from the schedules (whether or not the matrix is
 // ticked), then merges every page of the ticked boxes in print order: the first through
 // StartDocument, the others through AppendPage (which reports a missing template as 1602

@@ -390,6 +390,41 @@ TEST_F(PrintCommandTest, HandOffMenuItemsSayWhatTheyDo) {
   EXPECT_TRUE(RtfLaunchRequest(folder.path() / "a.rtf").program.isEmpty());
 }
 
+TEST_F(PrintCommandTest, PrintItemLooksForLibreOfficeAgainWhenTheUserChoosesTheProgram) {
+  struct Case {
+    const char* item;
+    QString tip;  // what the print item says once LibreOffice is gone
+  };
+  const QString writerTip = "Choose forms to open in LibreOffice Writer or make into a PDF";
+  const QString defaultTip = "Choose forms to open in the default application for RTF documents";
+  const std::vector<Case> cases = {
+      {"mnuFindWord", defaultTip}, {"mnuForceWord", writerTip}, {"mnuForceWordPad", defaultTip}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    PrintSettings::Instance() = PrintSettings{};
+    TempDir folder;
+    const auto soffice = folder.path() / "soffice";
+    std::ofstream(soffice) << "#!/bin/sh\n";
+    std::filesystem::permissions(soffice, std::filesystem::perms::owner_all);
+    setenv("TESSALY_SOFFICE", soffice.c_str(), 1);
+    TfrmMain window(WindowHome::Options());
+    window.show();
+    QAction* print = window.MenuItem("mnuMakePDF");
+    EXPECT_EQ(print->text(), "&Print / Make PDF...");
+    EXPECT_EQ(print->statusTip(), writerTip);
+
+    // Pages and fields do not look for the program again.
+    std::filesystem::remove(soffice);
+    window.NextClick();
+    EXPECT_EQ(print->text(), "&Print / Make PDF...");
+
+    UserPrompts::Instance().queuedPaths = {""};  // Find LibreOffice: nothing chosen
+    window.MenuItem(c.item)->trigger();
+    EXPECT_EQ(print->text(), "&Print...");
+    EXPECT_EQ(print->statusTip(), c.tip);
+  }
+}
+
 TEST(ShrinkFontDialog, OkTakesTheAmountAndCancelKeepsIt) {
   struct Case {
     double before;
