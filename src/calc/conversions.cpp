@@ -12,11 +12,6 @@ namespace {
 
 constexpr int kSignificantDigits = 18;
 
-constexpr int kErrorFloat2 = 2120;
-constexpr int kErrorFloat0 = 2119;
-constexpr int kErrorFloatPlain = 2118;
-constexpr int kErrorInt = 2121;
-
 // Blanks and control characters: every byte up to and including the blank. Bytes of
 // multi-byte UTF-8 characters are all above it and stay.
 bool IsBlankOrControl(char c) {
@@ -39,7 +34,7 @@ bool ReadCleanAmount(std::string_view cleaned, int decimals, double& out) {
   return ToDouble(number, out);
 }
 
-double ReadAmount(std::string_view text, bool trim, int decimals, int errorCode) {
+double ReadAmount(std::string_view text, bool trim, int decimals, ErrorCode errorCode) {
   if (trim) text = TrimBlanksAndControls(text);
   if (text.empty()) text = "0.00";
   std::string cleaned = CleanNumber(text);
@@ -119,16 +114,16 @@ bool IsPathDelimiter(char c) {
 }  // namespace
 
 double Str2Float_2(std::string_view text) {
-  return ReadAmount(text, true, 2, kErrorFloat2);
+  return ReadAmount(text, true, 2, ErrorCode::kNotAmount);
 }
 
 // Unlike Str2Float_2 the text is not trimmed: blanks only clean to an empty text and fail.
 double Str2Float_0(std::string_view text) {
-  return ReadAmount(text, false, 0, kErrorFloat0);
+  return ReadAmount(text, false, 0, ErrorCode::kNotWholeAmount);
 }
 
 double Str2Float_P(std::string_view text) {
-  return ReadAmount(text, false, -1, kErrorFloatPlain);
+  return ReadAmount(text, false, -1, ErrorCode::kNotPlainNumber);
 }
 
 int32_t Str2Int(std::string_view text) {
@@ -136,7 +131,7 @@ int32_t Str2Int(std::string_view text) {
   std::string cleaned = CleanNumber(text);
   int32_t value = 0;
   if (!ParseInt32(cleaned, value)) {
-    ShowError(kErrorInt, cleaned);
+    ShowError(ErrorCode::kNotInteger, cleaned);
     return 0;
   }
   return value;

@@ -12,8 +12,6 @@ namespace tessaly {
 
 namespace {
 
-constexpr int kDataFileError = 1112;
-
 struct CacheEntry {
   std::filesystem::file_time_type modified;
   std::uintmax_t size = 0;
@@ -133,7 +131,7 @@ void ReportDataFileProblem(const std::filesystem::path& file, int lineNumber,
     detail += ": ";
     detail += what;
   }
-  ShowError(kDataFileError, detail);
+  ShowError(ErrorCode::kDataFileUnreadable, detail);
 }
 
 }  // namespace tessaly

@@ -12,9 +12,6 @@ namespace tessaly {
 
 namespace {
 
-constexpr int kErrorState = 2102;
-constexpr int kErrorCounty = 2103;
-constexpr int kErrorHousingFile = 1109;
 constexpr std::size_t kMaxCountyName = 99;
 
 }  // namespace
@@ -22,7 +19,7 @@ constexpr std::size_t kMaxCountyName = 99;
 double GetMedianIncome(std::string_view state, int size) {
   if (state.empty() || size == 0) return 0;
   if (state.size() > 2) {
-    ShowError(kErrorState);
+    ShowError(ErrorCode::kStateNotFound);
     return 0;
   }
   const auto file = MeansTestFolder() / "median_income.txt";
@@ -50,7 +47,7 @@ double GetMedianIncome(std::string_view state, int size) {
              StandardFigure(Standard::kMedianIncomeAdditionalPerson) * (size - 4);
     return 0;
   }
-  ShowError(kErrorState);
+  ShowError(ErrorCode::kStateNotFound);
   return 0;
 }
 
@@ -67,7 +64,7 @@ double GetAllowableHousingExpenses(int size, std::string_view state, std::string
   const auto file = MeansTestFolder() / ("allowable_housing_expenses_" + lower + ".txt");
   const auto lines = CachedFileLines(file);
   if (!lines) {
-    ShowError(kErrorHousingFile);
+    ShowError(ErrorCode::kHousingFileMissing);
     return 0;
   }
   const std::string wanted = ToUpperAscii(county);
@@ -88,7 +85,7 @@ double GetAllowableHousingExpenses(int size, std::string_view state, std::string
     const std::size_t pair = static_cast<std::size_t>(std::min(size, 5));
     return static_cast<double>(numbers[insuranceAndOperating ? 2 * pair - 1 : 2 * pair]);
   }
-  ShowError(kErrorCounty);
+  ShowError(ErrorCode::kCountyNotFound);
   return 0;
 }
 

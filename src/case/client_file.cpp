@@ -84,10 +84,11 @@ class LineReader {
   int number_ = 0;
 };
 
-// Reports a damaged file: code 3302 with the file name, the line and what is wrong.
+// Reports a damaged file: code 1114 with the file name, the line and what is wrong.
 bool Damaged(std::string_view fileName, int line, std::string_view what) {
-  ShowError(kErrClientFileUnreadable, std::string(fileName) + " (line " + std::to_string(line) +
-                                          ": " + std::string(what) + ")");
+  ShowError(
+      ErrorCode::kClientFileDamaged,
+      std::string(fileName) + " (line " + std::to_string(line) + ": " + std::string(what) + ")");
   return false;
 }
 
@@ -101,7 +102,7 @@ class ClientFileReader {
     // 1. The program line must be a non-empty piece of the program name.
     if (!lines_.Next(line)) line = {};
     if (line.empty() || store_.ProgramName.find(line) == std::string::npos) {
-      ShowError(kErrNotAClientFile, line);
+      ShowError(ErrorCode::kNotAClientFile, line);
       return false;
     }
     // 2. The data version: its integer part must be 10.
@@ -109,7 +110,7 @@ class ClientFileReader {
     if (!Expect(line, "the data version")) return false;
     if (!ParseFileNumber(line, version)) return Fail("the data version is not a number");
     if (std::trunc(version) != 10) {
-      ShowError(kErrClientFileUnreadable, fileName_);
+      ShowError(ErrorCode::kClientFileVersionRefused, fileName_);
       return false;
     }
     // 3. Exemption file, district index and multiplier.
@@ -270,7 +271,7 @@ std::string EncodeClientFile(const TAnswer& store) {
 bool WriteClientFile(const TAnswer& store, const std::filesystem::path& file) {
   std::string error;
   if (!WriteFileAtomically(file, EncodeClientFile(store), error)) {
-    ShowError(kErrClientFileNotSaved, file.string() + " (" + error + ")");
+    ShowError(ErrorCode::kClientFileNotSaved, file.string() + " (" + error + ")");
     return false;
   }
   return true;
@@ -285,7 +286,7 @@ bool ReadClientFileBytes(TAnswer& store, std::string_view bytes, std::string_vie
 bool ReadClientFile(TAnswer& store, const std::filesystem::path& file) {
   std::string bytes, error;
   if (!ReadWholeFile(file, bytes, error)) {
-    ShowError(kErrClientFileUnreadable, file.string() + " (" + error + ")");
+    ShowError(ErrorCode::kClientFileDamaged, file.string() + " (" + error + ")");
     return false;
   }
   return ReadClientFileBytes(store, bytes, file.string());

@@ -17,12 +17,6 @@
 
 namespace tessaly {
 
-// Error codes the client file raises.
-inline constexpr int kErrNotAClientFile = 3301;  // the first line does not name the program
-inline constexpr int kErrClientFileUnreadable =
-    3302;                                            // version refused, file damaged or unreadable
-inline constexpr int kErrClientFileNotSaved = 1111;  // the file could not be written
-
 // The version constant the writer always puts on line 2.
 inline constexpr double kClientFileVersion = 10.01;
 
@@ -37,9 +31,10 @@ bool WriteClientFile(const TAnswer& store, const std::filesystem::path& file);
 // where the file has no page). Returns false after reporting when the file is refused:
 //  - 3301 with the line as detail when line 1 is not a piece of "Tessaly";
 //  - 3302 with the file name when the version's integer part is not 10;
-//  - 3302 with the file name, the line number and what is wrong when the file is damaged
+//  - 1114 with the file name, the line number and what is wrong when the file is damaged
 //    (ends early, a number that is not one, a page count above 39); ErrFlag is set when the
-//    damage is inside the page blocks.
+//    damage is inside the page blocks;
+//  - 1114 with the file name and the reason when the file cannot be read at all.
 // The pages read before the damage stay in the store: read into a copy (TAnswer::Clone or a
 // fresh store) and keep it only when this returns true.
 bool ReadClientFile(TAnswer& store, const std::filesystem::path& file);

@@ -5,15 +5,13 @@
 namespace tessaly {
 
 namespace {
-constexpr int kErrNoMorePages = 1186;
-constexpr int kErrNotContinuation = 1128;
 constexpr int kMovedFields = 200;  // fields 0..199 move; field 200 stays
 }  // namespace
 
 std::optional<int> AddContinuationPage(TAnswer& store, int type) {
   const int n = std::max(0, store.PgCt(type));
   if (n >= kMaxContinuation) {
-    ShowError(kErrNoMorePages);
+    ShowError(ErrorCode::kContinuationPagesFull);
     return std::nullopt;
   }
   store.SetPgCt(type, n + 1);
@@ -22,7 +20,7 @@ std::optional<int> AddContinuationPage(TAnswer& store, int type) {
 
 bool DeleteContinuationPage(TAnswer& store, int type, int page) {
   if (!IsContinuationType(type)) {
-    ShowError(kErrNotContinuation);
+    ShowError(ErrorCode::kNoContinuationPages);
     return false;
   }
   const int n = store.PgCt(type);

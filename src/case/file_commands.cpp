@@ -12,10 +12,6 @@ namespace tessaly {
 
 namespace {
 
-constexpr int kErrTemplateUnreadable = 1134;
-constexpr int kErrReopenRefused = 1154;
-constexpr int kErrExtensionChanged = 1101;
-
 std::string Upper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return s;
@@ -68,7 +64,7 @@ std::unique_ptr<TAnswer> StoreFromTemplate(const std::filesystem::path& template
   std::error_code ec;
   if (!std::filesystem::exists(templateFile, ec)) return store;
   if (!ReadClientFile(*store, templateFile)) {
-    ShowError(kErrTemplateUnreadable);
+    ShowError(ErrorCode::kTemplateUnreadable, templateFile.string());
     return nullptr;
   }
   return store;
@@ -100,7 +96,7 @@ bool ReopenCase(CaseSession& session, const std::filesystem::path& file,
                 std::vector<std::string>& recent) {
   auto store = std::make_unique<TAnswer>();
   if (!ReadClientFile(*store, file)) {
-    ShowError(kErrReopenRefused);
+    ShowError(ErrorCode::kReopenRefused, file.string());
     return false;
   }
   AdoptReadCase(session, std::move(store), file, recent);
@@ -121,7 +117,7 @@ std::string ProposedSaveAsName(const CaseSession& session) {
 
 std::string SaveAsTarget(const std::string& chosen) {
   if (SameName(std::filesystem::path(chosen).extension().string(), ".tsy")) return chosen;
-  ShowError(kErrExtensionChanged);
+  ShowError(ErrorCode::kExtensionChanged);
   return StripExtension(chosen) + ".tsy";
 }
 

@@ -180,7 +180,7 @@ std::string MatrixFileText(const TAnswer& store) {
 bool WriteMatrixFile(const TAnswer& store, const std::filesystem::path& file) {
   std::string error;
   if (WriteFileAtomically(file, EncodeForFile(MatrixFileText(store)), error)) return true;
-  ShowError(kErrMatrixFile, file.string() + ": " + error);
+  ShowError(ErrorCode::kMatrixFile, file.string() + ": " + error);
   return false;
 }
 

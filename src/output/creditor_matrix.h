@@ -12,6 +12,7 @@
 
 #include "case/answer_store.h"
 #include "screens/field_set.h"
+#include "services/error_codes.h"
 
 namespace tessaly {
 
@@ -20,8 +21,8 @@ inline constexpr int kMatrixCreditorsPerPage = 8;
 // store and the client file hold no more), so 39 pages of eight. The text file has no limit.
 inline constexpr int kMatrixPrintedCreditors = kMatrixCreditorsPerPage * kMaxContinuation;
 
-// Error raised when the matrix text file cannot be written or, in the GUI, opened.
-inline constexpr int kErrMatrixFile = 1110;
+// The window's name for ErrorCode::kMatrixFile, until it names the code itself.
+inline constexpr ErrorCode kErrMatrixFile = ErrorCode::kMatrixFile;
 
 enum class MatrixLineKind {
   // Name TAB Number Street [TAB Adrs Line 2, only when not empty] TAB City line.

@@ -12,9 +12,6 @@ namespace tessaly {
 
 namespace {
 
-constexpr int kErrorParamFile = 1603;
-constexpr int kErrorParamLine = 2101;
-
 std::string IntText(int value) {
   char digits[16];
   return std::string(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
@@ -103,11 +100,11 @@ std::optional<FieldParams> ParseFieldParams(std::string_view text) {
 std::optional<FieldParams> ReadFieldParams(const std::filesystem::path& folder, int pageType) {
   std::optional<std::string> text = ReadFileNoCase(folder, "PAGE" + IntText(pageType) + ".DAT");
   if (!text) {
-    ShowError(kErrorParamFile);
+    ShowError(ErrorCode::kParamFileUnreadable);
     return std::nullopt;
   }
   std::optional<FieldParams> params = ParseFieldParams(*text);
-  if (!params) ShowError(kErrorParamLine);
+  if (!params) ShowError(ErrorCode::kParamLineBad);
   return params;
 }
 

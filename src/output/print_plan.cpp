@@ -274,7 +274,7 @@ PrintResult PrintSend(TAnswer& store, const std::vector<bool>& ticked,
   RtfDocumentBuilder builder(store, templateFolder, paramFolder, fontSize);
   builder.Reserve(pages);
   if (!builder.StartDocument(pages.front().type)) {
-    ShowError(kErrPrintSend, "Page " + std::to_string(pages.front().type));
+    ShowError(ErrorCode::kPrintNotStarted, "Page " + std::to_string(pages.front().type));
     result.status = PrintStatus::kFirstPageFailed;
     result.fontSize = builder.FontSize();
     return result;

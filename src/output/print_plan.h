@@ -15,9 +15,6 @@
 
 namespace tessaly {
 
-// Error reported when the first page of a print run cannot be started.
-inline constexpr int kErrPrintSend = 1601;
-
 // What the user is told when no form is ticked: nothing is printed or written.
 inline constexpr std::string_view kNothingToPrintMessage =
     "No form is ticked, so nothing was printed. Tick the forms to print and try again.";

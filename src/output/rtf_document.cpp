@@ -11,8 +11,6 @@ namespace tessaly {
 
 namespace {
 
-constexpr int kErrorAppendPage = 1602;
-
 std::string TemplateName(int pageType) {
   char digits[16];
   std::string number(digits, std::to_chars(digits, digits + sizeof digits, pageType).ptr);
@@ -69,7 +67,7 @@ bool RtfDocumentBuilder::AppendPage(int pageType, int cont) {
   try {
     const RtfTemplate* page = Template(pageType);
     if (page == nullptr) {
-      ShowError(kErrorAppendPage);
+      ShowError(ErrorCode::kPageNotAppended);
       return false;
     }
     if (const FieldParams* params = Params(pageType))
@@ -78,7 +76,7 @@ bool RtfDocumentBuilder::AppendPage(int pageType, int cont) {
       JoinPage(document_, page->Text());
     return true;
   } catch (const std::exception&) {
-    ShowError(kErrorAppendPage);
+    ShowError(ErrorCode::kPageNotAppended);
     return false;
   }
 }

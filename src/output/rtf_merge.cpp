@@ -13,9 +13,6 @@ namespace tessaly {
 
 namespace {
 
-constexpr int kErrorMergeEnded = 1604;
-constexpr int kErrorAnswer = 1605;
-constexpr int kErrorFit = 1606;
 constexpr size_t kHeaderAfterBullet = 48;  // "\'b7" and the 45 characters after it, less 1
 
 void AppendInt(std::string& out, int32_t value) {
@@ -141,7 +138,7 @@ void AppendMerged(std::string& out, const TAnswer& answers, int pageType, int co
   size_t copied = std::min(from, text.size());
   for (const RtfTemplate::Event& event : page.Events()) {
     if (event.type == RtfTemplate::Event::kFontSize) {
-      if (event.errorCode != 0) ShowError(event.errorCode);
+      if (event.errorCode != ErrorCode::kNone) ShowError(event.errorCode);
       fontSize = event.value;
       continue;
     }
@@ -157,14 +154,14 @@ void AppendMerged(std::string& out, const TAnswer& answers, int pageType, int co
     } catch (const std::exception&) {
       out.resize(mark);
       if (answer != nullptr && IsFitted(event.kind)) {
-        ShowError(kErrorFit, *answer);
+        ShowError(ErrorCode::kAnswerNotFitted, *answer);
       } else {
         std::string detail;
         AppendInt(detail, event.value);
-        ShowError(kErrorAnswer, detail + "; " + ParamText(param));
+        ShowError(ErrorCode::kAnswerNotMerged, detail + "; " + ParamText(param));
       }
     }
-    ShowError(kErrorMergeEnded);
+    ShowError(ErrorCode::kMergeEnded);
     break;
   }
   out.append(text, copied, std::string::npos);

@@ -9,9 +9,6 @@ namespace tessaly {
 
 namespace {
 
-constexpr int16_t kErrorBadNumber = 2106;
-constexpr int16_t kErrorNumberAtEnd = 2107;
-
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
@@ -20,10 +17,10 @@ bool IsLineBreak(char c) {
 }
 
 // GetNumFromText without the report: the error code goes to `error`.
-int32_t ReadNumber(std::string_view text, size_t pos, int16_t& error) {
-  error = 0;
+int32_t ReadNumber(std::string_view text, size_t pos, ErrorCode& error) {
+  error = ErrorCode::kNone;
   if (pos + 4 >= text.size()) {
-    error = kErrorNumberAtEnd;
+    error = ErrorCode::kTemplateNumberAtEnd;
     return -1;
   }
   int64_t value = 0;
@@ -37,13 +34,14 @@ int32_t ReadNumber(std::string_view text, size_t pos, int16_t& error) {
       continue;
     }
     if (!IsDigit(c) || value * 10 + (c - '0') > INT32_MAX) {
-      error = kErrorBadNumber;
+      error = ErrorCode::kTemplateBadNumber;
       break;
     }
     value = value * 10 + (c - '0');
     good = static_cast<int32_t>(negative ? -value : value);
   }
-  if (good == -1 && error == 0 && negative) error = kErrorBadNumber;  // a sign alone
+  if (good == -1 && error == ErrorCode::kNone && negative)
+    error = ErrorCode::kTemplateBadNumber;  // a sign alone
   return good;
 }
 
@@ -69,7 +67,7 @@ bool ReadMarker(std::string_view text, size_t pos, RtfTemplate::Event& marker) {
   }
   marker.type = RtfTemplate::Event::kMarker;
   marker.kind = kind;
-  marker.errorCode = 0;
+  marker.errorCode = ErrorCode::kNone;
   marker.value = field;
   marker.begin = pos;
   marker.end = p + 1;
@@ -148,9 +146,9 @@ bool MarkKindOf(char mark, MarkKind& kind) {
 }
 
 int32_t GetNumFromText(std::string_view text, size_t pos) {
-  int16_t error = 0;
+  ErrorCode error = ErrorCode::kNone;
   int32_t value = ReadNumber(text, pos, error);
-  if (error != 0) ShowError(error);
+  if (error != ErrorCode::kNone) ShowError(error);
   return value;
 }
 

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "services/error_codes.h"
+
 namespace tessaly {
 
 // What a mark character prints (the numbers are the kinds of the printed forms):
@@ -48,11 +50,11 @@ class RtfTemplate {
   // One step of the merge, in the order of the text.
   struct Event {
     enum Type : int8_t { kFontSize, kMarker } type;
-    MarkKind kind;      // kMarker
-    int16_t errorCode;  // kFontSize: 2106 or 2107 to report when the size is read, or 0
-    int32_t value;      // kFontSize: the size; kMarker: the field number
-    size_t begin;       // kMarker: first character ("/"); kFontSize: the "\" of "\fs"
-    size_t end;         // kMarker: one past the closing "/"
+    MarkKind kind;        // kMarker
+    ErrorCode errorCode;  // kFontSize: the error to report when the size is read, or kNone
+    int32_t value;        // kFontSize: the size; kMarker: the field number
+    size_t begin;         // kMarker: first character ("/"); kFontSize: the "\" of "\fs"
+    size_t end;           // kMarker: one past the closing "/"
   };
 
   RtfTemplate() = default;

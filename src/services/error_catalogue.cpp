@@ -9,20 +9,7 @@
 namespace tessaly {
 namespace {
 
-enum class Kind {
-  kFixed,         // the text alone
-  kDetail,        // text + detail + tail
-  kItem,          // text + first characters of the detail + tail
-  kItemOverflow,  // as kItem, then the overflow note
-  kOverflow,      // text, then the overflow note
-};
-
-struct CatalogueEntry {
-  int code;
-  Kind kind;
-  std::string_view text;
-  std::string_view tail = {};
-};
+using Kind = MessageKind;
 
 // Sorted by code. Trailing blanks and odd spellings are part of the messages users quote.
 constexpr CatalogueEntry kCatalogue[] = {
@@ -42,9 +29,11 @@ constexpr CatalogueEntry kCatalogue[] = {
      "1104-You either have not selected an exemption file, or the file you previously selected has "
      "been moved, etc. You must have an exemption file selected. Use step 3 in the tree view to "
      "select one. The current exemption file name is: "},
-    {1105, Kind::kFixed,
-     "1105-Tessaly was not able to open the Master Creditor database file which is located at: "
-     "C:\\Orvane\\Tessaly\\Master\\MastCred.txt"},
+    // This platform's folders: the file lives in the user's Tessaly data folder.
+    {1105, Kind::kDetail,
+     "1105-Tessaly was not able to open the Master Creditor database file, Master/MastCred.txt "
+     "in the Tessaly data folder ($TESSALY_HOME, by default ~/Orvane/Tessaly). Check that the "
+     "file is there and that you may read it. "},
     {1106, Kind::kFixed, "1106 -An error occurred while attempting to View a continuation page. "},
     {1107, Kind::kDetail, "1107-Error in New Form routine - "},
     {1108, Kind::kFixed, "1108-Unable to locate Master Creditor Database file. "},
@@ -63,13 +52,56 @@ constexpr CatalogueEntry kCatalogue[] = {
     {1113, Kind::kDetail,
      "1113-Tessaly could not write the case upload file. Check that the folder exists, that you "
      "may write to it and that the disk is not full, then try again: "},
+    // Added here: a client file that is damaged or cannot be read (3302 is kept for a version
+    // the program does not read).
+    {1114, Kind::kDetail,
+     "1114-Tessaly could not read the client file: it is damaged or could not be read from the "
+     "disk, so it was not opened. Open a copy of the case from your backup, or tell your support "
+     "the file and the line named here: "},
+    // Added here: a page could not be shown in the window.
+    {1115, Kind::kDetail,
+     "1115-Tessaly could not show the page. The answers of the case are unchanged. Choose the "
+     "page again from the tree; if this keeps happening, save the case and restart Tessaly: "},
+    // Added here: a page's screen file could not be read or does not fit its page.
+    {1116, Kind::kDetail,
+     "1116-Tessaly could not use the screen file of this page, so the page cannot be shown. The "
+     "screen files are in the PSF folder of the installation; reinstalling Tessaly restores them. "
+     "The file and what is wrong: "},
+    // Added here: the window could not lay itself out and show its first page at start-up.
+    {1117, Kind::kFixed,
+     "1117-Tessaly could not lay out its window and show the first page while starting. The "
+     "program goes on: choose a page from the tree. If this happens at every start, remove the "
+     "settings file Tessaly.ini from the Tessaly data folder ($TESSALY_HOME, by default "
+     "~/Orvane/Tessaly) and start Tessaly again. "},
     {1126, Kind::kDetail, "1126-Error in Delete Form routine - "},
+    // Added here: delete was asked for on a form without continuation pages.
+    {1128, Kind::kFixed,
+     "1128-This form has no continuation pages, so there is no continuation page to delete. "
+     "Choose Delete on a form that has continuation pages. "},
     {1129, Kind::kFixed, "1129-Bad Tag. Please call Orvane Software about this error. "},
+    // Added here: the template client file could not be read.
+    {1134, Kind::kDetail,
+     "1134-Tessaly could not read the template client file default.tsy, which every new case "
+     "starts from; the reason was shown just before. Replace the template with a good copy, or "
+     "remove it to start new cases empty: "},
+    // Added here: the chooser of continuation pages could not be shown.
+    {1145, Kind::kFixed,
+     "1145-Tessaly could not show the list of continuation pages to choose from. Nothing was "
+     "added or deleted; try again. "},
     {1150, Kind::kFixed, "1150-Bad tag entering DeleteForm in Main."},
-    {1155, Kind::kFixed,
-     "1155-Word Processing Error. You must have MS Word installed for Send to Word Processor to "
-     "work. If Word is not available, use the Print function which will send the file to your "
-     "default RTF editor - WordPad (Windows) or TextEdit (Mac). "},
+    // Added here: a recent client file could not be reopened.
+    {1154, Kind::kDetail,
+     "1154-Tessaly could not reopen the recent client file; the reason was shown just before. "
+     "The case on screen is unchanged. Open the file with File, Open if it was moved: "},
+    // This platform's word processor is LibreOffice.
+    {1155, Kind::kDetail,
+     "1155-Word Processing Error. Tessaly could not start a program to show the printed forms. "
+     "Install LibreOffice (Writer), or choose the word processor in the print dialog, then open "
+     "the file again; the forms are saved in it: "},
+    // Added here: a form already has all its continuation pages.
+    {1186, Kind::kFixed,
+     "1186-This form already has its 39 continuation pages, the most a case can hold. Use a page "
+     "already there, or delete one you no longer need, before adding another. "},
 
     // 12xx: margins, number conversion, print-out size
     {1200, Kind::kFixed, "1200-Error in Margins"},
@@ -83,14 +115,17 @@ constexpr CatalogueEntry kCatalogue[] = {
 
     // 13xx: settings file
     {1300, Kind::kFixed, "1300-ErrorMessage. "},
-    {1301, Kind::kFixed,
-     "1301-INI File Error. Tessaly was unable to find or read the configuration file, usually by "
-     "default: \"C:\\Orvane\\Tessaly\\Tessaly.ini.\" Tessaly will fix this error automatically. If "
-     "it occurs regularly this issue needs investigation. "},
-    {1302, Kind::kFixed,
-     "1302-INI File Error. Tessaly was unable to write/update the configuration file, usually by "
-     "default: \"C:\\Orvane\\Tessaly\\Tessaly.ini.\" Tessaly will fix this error automatically the "
-     "next time it starts. If it occurs regularly this issue needs investigation. "},
+    // This platform's folders: Tessaly.ini lives in the user's Tessaly data folder.
+    {1301, Kind::kDetail,
+     "1301-INI File Error. Tessaly was unable to find or read the configuration file Tessaly.ini "
+     "in the Tessaly data folder ($TESSALY_HOME, by default ~/Orvane/Tessaly). Tessaly will fix "
+     "this error automatically. If it occurs regularly this issue needs investigation. The file "
+     "and the reason: "},
+    {1302, Kind::kDetail,
+     "1302-INI File Error. Tessaly was unable to write/update the configuration file Tessaly.ini "
+     "in the Tessaly data folder ($TESSALY_HOME, by default ~/Orvane/Tessaly). Tessaly will fix "
+     "this error automatically the next time it starts. If it occurs regularly this issue needs "
+     "investigation. The file and the reason: "},
 
     // 14xx: page handling in the main window
     {1400, Kind::kFixed, "1400-Error messages go here. "},
@@ -102,9 +137,11 @@ constexpr CatalogueEntry kCatalogue[] = {
 
     // 15xx: folders
     {1500, Kind::kFixed, "1500-Reserved."},
+    // This platform's folders: client files are kept in TSY in the user's Tessaly data folder.
     {1501, Kind::kFixed,
-     "1501-The directory choice is not valid. You'll need to reset the default PVX file location "
-     "when the dialog opens. The default path is C:\\Orvane\\Tessaly\\Files\\"},
+     "1501-The directory choice is not valid. You'll need to reset the client file (TSY) folder "
+     "when the dialog opens. The default folder is TSY in the Tessaly data folder "
+     "($TESSALY_HOME, by default ~/Orvane/Tessaly/TSY)."},
     {1503, Kind::kFixed,
      "1503-The directory you chose does not exist or there is an access problem."},
 
@@ -479,6 +516,10 @@ std::string ErrorMessage(int code, std::string_view detail) {
 
 bool HasCatalogueEntry(int code) {
   return FindEntry(code) != nullptr;
+}
+
+std::span<const CatalogueEntry> Catalogue() {
+  return kCatalogue;
 }
 
 std::vector<int> CatalogueCodes() {

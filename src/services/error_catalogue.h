@@ -2,6 +2,7 @@
 // help page that go with the code. The table is compiled in and never changes at run time.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,25 @@ inline constexpr std::string_view kUnidentifiedErrorPrefix = "Unidentified error
 
 // How many characters (code points) of the detail a worksheet or overflow item shows.
 inline constexpr std::size_t kItemDetailLength = 50;
+
+// How an entry's message is put together from its texts and the caller's detail.
+enum class MessageKind {
+  kFixed,         // the text alone
+  kDetail,        // text + detail + tail
+  kItem,          // text + the first kItemDetailLength characters of the detail + tail
+  kItemOverflow,  // as kItem, then the overflow note
+  kOverflow,      // text, then the overflow note
+};
+
+struct CatalogueEntry {
+  int code;
+  MessageKind kind;
+  std::string_view text;
+  std::string_view tail = {};
+};
+
+// The whole catalogue, ascending by code.
+std::span<const CatalogueEntry> Catalogue();
 
 // The message for a code. The detail is used only by the messages that show it; the others
 // ignore it. A code without an entry gives "Unidentified error -  CODE".

@@ -14,8 +14,6 @@ namespace tessaly {
 
 namespace {
 
-constexpr int kErrSettingsUnreadable = 1301;
-constexpr int kErrSettingsNotWritten = 1302;
 constexpr int kFolderLines = 9;
 
 std::string Folder(const std::filesystem::path& p, bool withDelimiter) {
@@ -93,7 +91,7 @@ std::filesystem::path SettingsFilePath(const AppFolders& folders) {
 
 bool ReadINI(Settings& settings, const std::filesystem::path& file) {
   auto fail = [&](const std::string& why) {
-    ShowError(kErrSettingsUnreadable, file.string() + " (" + why + ")");
+    ShowError(ErrorCode::kSettingsUnreadable, file.string() + " (" + why + ")");
     std::error_code ec;
     std::filesystem::remove(file, ec);
     return false;
@@ -130,7 +128,7 @@ bool WriteINI(const Settings& settings, const std::filesystem::path& file) {
   for (const auto& f : settings.RecentFiles) text += f + "\r\n";
   std::string error;
   if (!WriteFileAtomically(file, EncodeForFile(text), error)) {
-    ShowError(kErrSettingsNotWritten, file.string() + " (" + error + ")");
+    ShowError(ErrorCode::kSettingsNotWritten, file.string() + " (" + error + ")");
     return false;
   }
   return true;

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "services/error_codes.h"
+
 namespace tessaly {
 
 // Everything a reporter needs to present one error.
@@ -25,9 +27,17 @@ struct ErrorReport {
 
 using ErrorReporter = std::function<void(const ErrorReport&)>;
 
-// Builds the report for a code and shows it through the current reporter.
+// Builds the report for a code and shows it through the current reporter. The program raises
+// the codes of its list (services/error_codes.h); the overloads by number serve the tests of
+// the catalogue and the dialog.
 void ShowError(int code);
 void ShowError(int code, std::string_view detail);
+inline void ShowError(ErrorCode code) {
+  ShowError(CodeNumber(code));
+}
+inline void ShowError(ErrorCode code, std::string_view detail) {
+  ShowError(CodeNumber(code), detail);
+}
 
 // Installs a reporter and returns the previous one. An empty reporter restores the
 // default, which writes "error CODE: MESSAGE" lines to stderr.

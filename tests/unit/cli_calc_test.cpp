@@ -50,7 +50,7 @@ TEST(CliCalc, CalculatesInPlaceOrIntoOutAndReportsBadAmountsWithoutStopping) {
 
   r = RunCommand(Cli(dir, "calc '" + (dir / "absent.tsy").string() + "'"));
   EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.err.find("error 3302:"), std::string::npos);
+  EXPECT_NE(r.err.find("error 1114:"), std::string::npos);
 }
 
 }  // namespace

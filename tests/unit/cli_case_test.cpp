@@ -36,6 +36,8 @@ TEST(CliCase, NewWritesAnUntouchedCaseAndResaveKeepsItByteForByte) {
 TEST(CliCase, RefusedFilesPrintTheirErrorLineAndFail) {
   TempDir dir;
   WriteBytes(dir / "foreign.tsy", "Some other program\r\n10\r\n");
+  WriteBytes(dir / "newer.tsy", "Tessaly\r\n11.01\r\n");
+  WriteBytes(dir / "cut.tsy", "Tessaly\r\n10.01\r\n");
   struct Case {
     std::string args;
     std::string expected;
@@ -43,7 +45,9 @@ TEST(CliCase, RefusedFilesPrintTheirErrorLineAndFail) {
       {"resave '" + (dir / "foreign.tsy").string() + "' out.tsy",
        "error 3301: 3301-An error occurred when Tessaly attempted to open the client file. The "
        "file was file type: Some other program\n"},
-      {"resave '" + (dir / "absent.tsy").string() + "' out.tsy", "error 3302: 3302-"},
+      {"resave '" + (dir / "newer.tsy").string() + "' out.tsy", "error 3302: 3302-"},
+      {"resave '" + (dir / "cut.tsy").string() + "' out.tsy", "error 1114: 1114-"},
+      {"resave '" + (dir / "absent.tsy").string() + "' out.tsy", "error 1114: 1114-"},
       {"new '" + (dir / "missing-folder" / "x.tsy").string() + "'", "error 1111: 1111-"},
       {"resave only-one-argument", "usage: tessaly-cli"},
       {"no-such-command", "unknown command"},

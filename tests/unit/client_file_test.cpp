@@ -271,7 +271,7 @@ TEST(ClientFile, DamagedFilesAreRefusedWithTheFileAndLine) {
     TAnswer store;
     ErrorRecorder rec;
     EXPECT_FALSE(ReadClientFileBytes(store, JoinCrLf(c.lines), "/cases/bad.tsy"));
-    ASSERT_EQ(rec.codes(), std::vector<int>{3302});
+    ASSERT_EQ(rec.codes(), std::vector<int>{1114});
     EXPECT_NE(rec.reports[0].detail.find("/cases/bad.tsy"), std::string::npos);
     EXPECT_NE(rec.reports[0].detail.find("line " + std::to_string(c.line) + ":"), std::string::npos)
         << rec.reports[0].detail;
@@ -297,7 +297,7 @@ TEST(ClientFile, MissingFileAndFailedWriteAreReportedAndLeaveNothingBehind) {
   ErrorRecorder rec;
   TAnswer store;
   EXPECT_FALSE(ReadClientFile(store, dir / "absent.tsy"));
-  ASSERT_EQ(rec.codes(), std::vector<int>{3302});
+  ASSERT_EQ(rec.codes(), std::vector<int>{1114});
   EXPECT_NE(rec.reports[0].detail.find("absent.tsy"), std::string::npos);
 
   // The target's folder does not exist.
@@ -306,7 +306,7 @@ TEST(ClientFile, MissingFileAndFailedWriteAreReportedAndLeaveNothingBehind) {
   std::filesystem::create_directory(dir / "case.tsy");
   WriteBytes(dir / "case.tsy" / "inside", "kept");
   EXPECT_FALSE(WriteClientFile(store, dir / "case.tsy"));
-  EXPECT_EQ(rec.codes(), (std::vector<int>{3302, 1111, 1111}));
+  EXPECT_EQ(rec.codes(), (std::vector<int>{1114, 1111, 1111}));
   EXPECT_NE(rec.reports[2].detail.find("case.tsy"), std::string::npos);
   EXPECT_EQ(ReadBytes(dir / "case.tsy" / "inside"), "kept");
   // No temporary file is left in the folder.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -27,90 +28,77 @@ bool EndsWith(const std::string& text, const std::string& suffix) {
          text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-TEST(ErrorCatalogueTest, WholeMessages) {
+// A code no list or catalogue holds.
+constexpr int kUnknownCode = 1999;
+
+const CatalogueEntry& EntryOf(int code) {
+  for (const CatalogueEntry& entry : Catalogue())
+    if (entry.code == code) return entry;
+  throw std::out_of_range("no catalogue entry " + std::to_string(code));
+}
+
+// The edge cases of the catalogue's rules; every other text is read from the table.
+TEST(ErrorCatalogueTest, EdgeCaseMessages) {
+  ASSERT_FALSE(HasCatalogueEntry(kUnknownCode));
   struct Case {
     int code;
     std::string detail;
     std::string expected;
   };
   const std::vector<Case> cases = {
-      {1134, "", "Unidentified error -  1134"},
-      {1134, "ignored", "Unidentified error -  1134"},
+      {kUnknownCode, "", "Unidentified error -  1999"},
+      {kUnknownCode, "ignored", "Unidentified error -  1999"},
       {0, "", "Unidentified error -  0"},
       {65535, "", "Unidentified error -  65535"},
-      {3003, "",
-       "3003-Overflow of text on Form 3.0. Category: assets with readily ascertainable value. " +
-           kNote},
-      {2118, "",
-       "2118-Str2Float_P. An error occurred while Tessaly was attempting to convert this text to a "
-       "real number: "},
+      {3003, "", std::string(EntryOf(3003).text) + kNote},
       {1202, "12a", "1202-Unable to convert the text - 12a - to a number. Str2Float_2. "},
       {1202, "", "1202-Unable to convert the text -  - to a number. Str2Float_2. "},
       {1126, "Form 106D", "1126-Error in Delete Form routine - Form 106D"},
-      // Fixed texts ignore the detail; trailing blanks belong to the text.
-      {1101, "x",
-       "1101-You should save client files with the extension tsy. The extension of this file is "
-       "being changed to tsy. "},
-      {1100, "", "1100-Error messages go here"},
-      {1400, "", "1400-Error messages go here. "},
-      {2000, "", "2000-Error messages go here. "},
-      {1106, "", "1106 -An error occurred while attempting to View a continuation page. "},
-      {1105, "",
-       "1105-Tessaly was not able to open the Master Creditor database file which is located at: "
-       "C:\\Orvane\\Tessaly\\Master\\MastCred.txt"},
-      {1501, "",
-       "1501-The directory choice is not valid. You'll need to reset the default PVX file location "
-       "when the dialog opens. The default path is C:\\Orvane\\Tessaly\\Files\\"},
-      {2913, "",
-       "2913-Calculation Error. Form 1.0S. Order of Sale. Maximum number of text lines is 13f." +
-           kNote},
-      {3034, "Savings at First Bank",
-       "3034-Overflow of accounts (Savings at First Bank) on Form 5.10A. Note that Form 5.10A has "
-       "limited space for asset descriptions. See the form for a better idea of the available "
-       "space. " +
-           kNote},
-      {3036, "",
-       "3036-Overflow of real estate  on Form 5.10A. Note that Form 5.10A has limited space for "
-       "asset descriptions. See the form for a better idea of the available space. " +
-           kNote},
-      {2611, "Rent",
-       "2611-The Expense Worksheet item described as -- Rent... -- is checked for Form 5.6C, but "
-       "is not categorized. Select an appropriate category for this item using the Form 5.6C drop "
-       "down list box on the Expense Worksheet. "},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ErrorMessage(c.code, c.detail), c.expected) << "code " << c.code;
   }
+  EXPECT_TRUE(EndsWith(ErrorMessage(2118), "to a real number: ")) << ErrorMessage(2118);
+  // An item of 80 characters is cut to its first 50.
+  const std::string message = ErrorMessage(2601, std::string(80, 'x'));
+  EXPECT_TRUE(StartsWith(message, "2601-The Asset Worksheet item described as -- ")) << message;
+  EXPECT_NE(message.find("-- " + std::string(50, 'x') + "... -- is checked for Form 4.0, but "),
+            std::string::npos)
+      << message;
 }
 
-TEST(ErrorCatalogueTest, MessageParts) {
-  const std::string eighty(80, 'x');
-  const std::string fifty(50, 'x');
-  struct Case {
-    int code;
-    std::string detail;
-    std::string begins;
-    std::string contains;
-    std::string ends;
-  };
-  const std::vector<Case> cases = {
-      {2601, eighty, "2601-The Asset Worksheet item described as -- ",
-       "-- " + fifty + "... -- is checked for Form 4.0, but ", "Form 4 drop down list box. "},
-      {2609, "Boat", "2609-The Asset Worksheet item described as -- Boat... -- ",
-       "on the Asset Worksheet", "Form 13.2 drop down list box.` "},
-      {2610, "Car", "2610-", "checked for Exec Fee Computation, but",
-       "using the Executor Fee form drop down list box. "},
-      {1301, "", "1301-INI File Error.", "by default: \"C:\\Orvane\\Tessaly\\Tessaly.ini.\" ",
-       "needs investigation. "},
-      {2910, "", "2910-Calculation Error.", "next of kin  is 4 names.", kNote},
-      {3033, "", "3033-", "very limited space", "available space. " + kNote},
-      {3107, "", "3107-The auto in this estate exceed", "$40,000", "on Form 5.0. "},
-  };
-  for (const auto& c : cases) {
-    const std::string message = ErrorMessage(c.code, c.detail);
-    EXPECT_TRUE(StartsWith(message, c.begins)) << c.code << ": " << message;
-    EXPECT_NE(message.find(c.contains), std::string::npos) << c.code << ": " << message;
-    EXPECT_TRUE(EndsWith(message, c.ends)) << c.code << ": " << message;
+// Whether the detail shows, and how much of it, follows from each entry's kind.
+TEST(ErrorCatalogueTest, EveryEntryShowsTheDetailItsKindTakes) {
+  const std::string detail(80, 'd');
+  for (const CatalogueEntry& entry : Catalogue()) {
+    const std::string message = ErrorMessage(entry.code, detail);
+    const ErrorReport report = BuildErrorReport(entry.code, detail);
+    EXPECT_EQ(report.message, message);
+    size_t shown = 0;
+    if (const size_t at = message.find(detail.substr(0, 3)); at != std::string::npos) {
+      while (at + shown < message.size() && message[at + shown] == 'd') ++shown;
+    }
+    switch (entry.kind) {
+      case MessageKind::kFixed:
+      case MessageKind::kOverflow:
+        EXPECT_EQ(shown, 0u) << message;
+        EXPECT_FALSE(report.detailInMessage) << entry.code;
+        EXPECT_EQ(message, ErrorMessage(entry.code)) << "a fixed text ignores the detail";
+        break;
+      case MessageKind::kDetail:
+        EXPECT_EQ(shown, detail.size()) << message;
+        EXPECT_TRUE(report.detailInMessage) << entry.code;
+        break;
+      case MessageKind::kItem:
+      case MessageKind::kItemOverflow:
+        EXPECT_EQ(shown, kItemDetailLength) << message;
+        EXPECT_TRUE(report.detailInMessage) << entry.code;
+        break;
+    }
+    EXPECT_TRUE(StartsWith(message, std::string(entry.text))) << message;
+    const bool noted =
+        entry.kind == MessageKind::kOverflow || entry.kind == MessageKind::kItemOverflow;
+    EXPECT_TRUE(EndsWith(message, std::string(entry.tail) + (noted ? kNote : ""))) << message;
   }
 }
 
@@ -200,15 +188,58 @@ TEST(ErrorCatalogueTest, OverflowNoteEndsExactlyTheOverflowMessages) {
   }
 }
 
-TEST(ErrorCatalogueTest, RaisedCodesWithAndWithoutEntries) {
-  const std::vector<int> withEntry = {1101, 1102, 1105, 1107, 1108, 1109, 1110, 1126, 1155, 1301,
-                                      1302, 1401, 1402, 1601, 1602, 1603, 1604, 1605, 1606, 2101,
-                                      2102, 2103, 2106, 2107, 2118, 2119, 2120, 2121, 3301, 3302};
-  for (const int code : withEntry) EXPECT_TRUE(HasCatalogueEntry(code)) << code;
-  const std::vector<int> without = {999, 1128, 1134, 1145, 1153, 1154, 1186, 2140};
-  for (const int code : without) {
-    EXPECT_FALSE(HasCatalogueEntry(code)) << code;
-    EXPECT_EQ(ErrorMessage(code, "x"), "Unidentified error -  " + std::to_string(code));
+// The program's list of codes against the catalogue: one entry each and no code twice. Of the
+// help-item range (another caption, no beep) the program raises only the two refusals of a
+// client file that the file format has always reported there.
+TEST(ErrorListTest, EveryRaisedCodeIsUniqueAndHasAnEntry) {
+  std::vector<int> codes;
+  for (const ErrorCode code : kRaisedErrorCodes) codes.push_back(CodeNumber(code));
+  ASSERT_FALSE(codes.empty());
+  std::sort(codes.begin(), codes.end());
+  EXPECT_EQ(std::adjacent_find(codes.begin(), codes.end()), codes.end()) << "a code twice";
+  std::vector<int> helpItems;
+  for (const int code : codes) {
+    EXPECT_TRUE(HasCatalogueEntry(code)) << code;
+    EXPECT_TRUE(StartsWith(ErrorMessage(code), std::to_string(code) + "-")) << code;
+    if (!ErrorBeeps(code)) helpItems.push_back(code);
+  }
+  EXPECT_EQ(helpItems, (std::vector<int>{3301, 3302}));
+}
+
+TEST(ErrorListTest, RaisedCodesReachTheReporterByTheirNumber) {
+  testing::ErrorRecorder rec;
+  std::vector<int> expected;
+  for (const ErrorCode code : kRaisedErrorCodes) {
+    ShowError(code, "d");
+    expected.push_back(CodeNumber(code));
+  }
+  EXPECT_EQ(rec.codes(), expected);
+}
+
+// The texts the program shows speak of this platform: its folders, LibreOffice, these forms.
+TEST(ErrorListTest, RaisedTextsFitThisPlatform) {
+  const std::vector<std::string> foreign = {"C:\\",     "MS Word", "Microsoft Word", "WordPad",
+                                            "TextEdit", "probate", "Windows",        "PVX"};
+  for (const ErrorCode code : kRaisedErrorCodes) {
+    const std::string message = ErrorMessage(CodeNumber(code), "detail");
+    for (const std::string& word : foreign)
+      EXPECT_EQ(message.find(word), std::string::npos) << word << " in " << message;
+  }
+  struct Case {
+    int code;
+    std::string names;
+  };
+  const std::vector<Case> cases = {
+      {1105, "Master/MastCred.txt in the Tessaly data folder"},
+      {1155, "LibreOffice"},
+      {1301, "Tessaly.ini in the Tessaly data folder ($TESSALY_HOME, by default ~/Orvane/Tessaly)"},
+      {1302, "Tessaly.ini in the Tessaly data folder ($TESSALY_HOME, by default ~/Orvane/Tessaly)"},
+      {1501, "~/Orvane/Tessaly/TSY"},
+  };
+  for (const auto& c : cases) {
+    const std::string message = ErrorMessage(c.code);
+    EXPECT_NE(message.find(c.names), std::string::npos) << message;
+    EXPECT_EQ(message.find("C:\\"), std::string::npos) << message;
   }
 }
 
@@ -263,19 +294,17 @@ TEST(ShowErrorTest, DefaultReporterWritesOneLineToStderr) {
     std::string detail;
     std::string line;
   };
+  std::string overflow = ErrorMessage(3001);
+  overflow.replace(overflow.find("\n\r"), 2, "  ");
   const std::vector<Case> cases = {
-      {1134, "", "error 1134: Unidentified error -  1134\n"},
-      {2121, "1.5",
-       "error 2121: 2121-Str2Int. An error occurred while Tessaly was attempting to "
-       "convert this text to an integer number: 1.5\n"},
-      {3001, "",
-       "error 3001: 3001-Overflow of persons on Form 2.0 waiver.   There is a very complete "
-       "article on how overflow errors occur and how to get rid of them. Click the help button "
-       "in the lower left corner for more information. Once you understand this bit of "
-       "information you'll never see another one.\n"},
+      {kUnknownCode, "", "error 1999: Unidentified error -  1999\n"},
+      {2121, "1.5", "error 2121: " + ErrorMessage(2121, "1.5") + "\n"},
+      {3001, "", "error 3001: " + overflow + "\n"},
       {1202, "a\r\nb",
        "error 1202: 1202-Unable to convert the text - a  b - to a number. "
        "Str2Float_2. \n"},
+      // A detail the message does not show follows it in brackets.
+      {1110, "/cases/m.txt", "error 1110: " + ErrorMessage(1110) + " [/cases/m.txt]\n"},
   };
   ScopedErrorReporter useDefault{ErrorReporter{}};
   for (const auto& c : cases) {
@@ -289,8 +318,7 @@ TEST(ShowErrorTest, FailingReporterFallsBackToStderrAndDoesNotThrow) {
   ScopedErrorReporter failing([](const ErrorReport&) { throw std::runtime_error("no window"); });
   ::testing::internal::CaptureStderr();
   EXPECT_NO_THROW(ShowError(1110));
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-            "error 1110: 1110-Unable to open creditors matrix file. \n");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "error 1110: " + ErrorMessage(1110) + "\n");
 }
 
 }  // namespace

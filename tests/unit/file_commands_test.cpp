@@ -100,7 +100,18 @@ TEST(FileCommands, RefusedFilesNeverBecomeTheCurrentFile) {
   EXPECT_FALSE(ReopenCase(s, dir / "gone.tsy", recent));
   EXPECT_EQ(s.FileName, "/cases/Current.tsy");
   EXPECT_EQ(s.store->Get(0, 0, 8), "Current");
-  EXPECT_EQ(rec.codes(), (std::vector<int>{3301, 3301, 1154, 3302, 1154}));
+  EXPECT_EQ(rec.codes(), (std::vector<int>{3301, 3301, 1154, 1114, 1154}));
+  EXPECT_EQ(rec.reports[2].detail, (dir / "foreign.tsy").string());
+
+  // A damaged template: no case starts from it, and 1134 names it.
+  WriteBytes(dir / "default.tsy", "Tessaly\r\n10.01\r\n");
+  rec.reports.clear();
+  EXPECT_FALSE(NewCase(s, dir / "default.tsy"));
+  EXPECT_FALSE(OpenCase(s, dir / "foreign.tsy", dir / "default.tsy", recent));
+  EXPECT_EQ(s.FileName, "/cases/Current.tsy");
+  EXPECT_EQ(s.store->Get(0, 0, 8), "Current");
+  EXPECT_EQ(rec.codes(), (std::vector<int>{1114, 1134, 1114, 1134}));
+  EXPECT_EQ(rec.reports[1].detail, (dir / "default.tsy").string());
 }
 
 TEST(FileCommands, SavingKeepsModifiedOnFailureAndSaveAsNamesTheCase) {
