@@ -13,16 +13,16 @@ enum class FormAction {
   kAddPage,     // Tag = the continuation page type
   kViewPage,    // Tag = the continuation page type (opens the page choice)
   kDeletePage,  // Tag = the continuation page type
-  kCommand,     // `command` names it
+  kCommand,     // `command` names the window command it runs
 };
 
-// Commands the tree reaches besides pages.
-inline constexpr const char* kCmdSaveAs = "SaveAs";
-inline constexpr const char* kCmdSelectExemptionFile = "SelectExemptionFile";
-inline constexpr const char* kCmdSelectDistrictMultiplier = "SelectDistrictMultiplier";
-inline constexpr const char* kCmdPrintSelection = "PrintSelection";
-inline constexpr const char* kCmdCreditorMatrix = "CreditorMatrix";
-inline constexpr const char* kCmdCaseUpload = "CaseUpload";
+// Commands the tree reaches besides pages: the names of the window's commands they run.
+inline constexpr const char* kCmdSaveAs = "mnuSaveAs";
+inline constexpr const char* kCmdSelectExemptionFile = "mnuSelectExemptionFile";
+inline constexpr const char* kCmdSelectDistrictMultiplier = "mnuDistrictMultiplier";
+inline constexpr const char* kCmdPrintSelection = "mnuMakePDF";
+inline constexpr const char* kCmdCreditorMatrix = "mnuCreditorMatrix";
+inline constexpr const char* kCmdCaseUpload = "mnuCaseUpload";
 
 struct FormNode {
   std::string text;

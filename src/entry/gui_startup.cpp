@@ -7,7 +7,7 @@
 #include <cstring>
 #include <iostream>
 
-#include "entry/error_dialog.h"
+#include "entry/help/error_dialog.h"
 #include "entry/main_window.h"
 #include "entry/override_style.h"
 #include "platform/desktop.h"

@@ -14,20 +14,26 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QStyle>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "case/file_commands.h"
+#include "entry/continuation/continuation_commands.h"
+#include "entry/creditors/creditor_commands.h"
+#include "entry/editing/editing_commands.h"
+#include "entry/files/file_commands_ui.h"
+#include "entry/filing/filing_commands.h"
+#include "entry/help/help_commands.h"
+#include "entry/means_test/means_test_commands.h"
+#include "entry/navigation/navigation_commands.h"
+#include "entry/options/options_commands.h"
 #include "entry/page_builder.h"
-#include "entry/tool_icons.h"
-#include "platform/desktop.h"
-#include "services/help_pages.h"
+#include "entry/printing/print_commands.h"
+#include "entry/property/property_commands.h"
+#include "session/file_commands.h"
 
 namespace tessaly {
 
@@ -64,13 +70,26 @@ QFrame* Separator(QWidget* parent) {
 }  // namespace
 
 TfrmMain::TfrmMain(MainWindowOptions options, QWidget* parent)
-    : QMainWindow(parent), options_(std::move(options)) {
+    : QMainWindow(parent), commands(this), options_(std::move(options)) {
   setObjectName("frmMain");
   BuildLayout();
+  // Each feature defines its commands; the bars and menus then take them by name.
+  files = std::make_unique<FileCommands>(*this);
+  navigation = std::make_unique<NavigationCommands>(*this);
+  editing = std::make_unique<EditingCommands>(*this);
+  continuation = std::make_unique<ContinuationCommands>(*this);
+  printing = std::make_unique<PrintCommands>(*this);
+  filing = std::make_unique<FilingCommands>(*this);
+  meansTest = std::make_unique<MeansTestCommands>(*this);
+  help = std::make_unique<HelpCommands>(*this);
+  optionsCommands = std::make_unique<OptionsCommands>(*this);
+  creditors = std::make_unique<CreditorCommands>(*this);
+  property = std::make_unique<PropertyCommands>(*this);
   BuildToolBars();
   BuildMenus();
   BuildTree();
   FormCreate();
+  commands.Refresh();
 }
 
 TfrmMain::~TfrmMain() {
@@ -127,6 +146,16 @@ void TfrmMain::BuildLayout() {
   pnlMainForm->setObjectName("pnlMainForm");
   pnlMainForm->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
   deskLayout->addWidget(pnlMainForm, 0, Qt::AlignTop);
+  // What the page area says while no page shows (after Close).
+  auto* noPage = new QLabel(
+      "No page is shown.\n\nChoose a form in the tree on the left or in the Display menu,\n"
+      "or open a case with File \u2192 Open (Ctrl+O).",
+      desk);
+  noPage->setObjectName("lblNoPage");
+  noPage->setAlignment(Qt::AlignCenter);
+  noPage->setStyleSheet("color: white; font-size: 13pt;");
+  noPage->setVisible(false);
+  deskLayout->addWidget(noPage, 0, Qt::AlignTop);
   deskLayout->addStretch(1);
   VertScrollBox1->setWidget(desk);
   splitter->addWidget(pnlTreeView);
@@ -156,219 +185,151 @@ void TfrmMain::BuildToolBars() {
   captions->setContentsMargins(6, 1, 6, 1);
   captions->setSpacing(1);
 
-  QStyle* s = style();
-  auto icon = [&](const char* name, const QIcon& image, const QString& tip, auto slot) {
-    auto* button = new QToolButton(pnlToolBar);
-    button->setObjectName(name);
-    button->setIcon(image);
-    button->setIconSize(QSize(24, 24));
-    button->setAutoRaise(true);
-    button->setToolTip(tip);
-    button->setFocusPolicy(Qt::NoFocus);
-    connect(button, &QToolButton::clicked, this, slot);
-    icons->addWidget(button);
-  };
-  auto caption = [&](const char* name, const QString& text, const QString& tip, auto slot) {
-    auto* button = new QToolButton(pnlCaptionButtonBar);
-    button->setObjectName(name);
-    button->setText(text);
-    button->setToolTip(tip);
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
-    connect(button, &QToolButton::clicked, this, slot);
-    captions->addWidget(button);
-  };
-  auto drawn = [](ToolIcon i) { return DrawToolIcon(i); };
-
-  icon("cbtnNew", s->standardIcon(QStyle::SP_FileIcon), "New case (Ctrl+N)", &TfrmMain::NewClick);
-  icon("cbtnOpen", s->standardIcon(QStyle::SP_DialogOpenButton), "Open a case (Ctrl+O)",
-       &TfrmMain::OpenClick);
-  icon("cbtnSave", s->standardIcon(QStyle::SP_DialogSaveButton), "Save the case (Ctrl+S)",
-       &TfrmMain::SaveFile);
-  icon("cbtnPrint", drawn(ToolIcon::kPrint), "Print selected forms (Ctrl+P)",
-       &TfrmMain::SendToWordProcessor);
-  icons->addWidget(Separator(pnlToolBar));
-  icon("cbtnRefresh", s->standardIcon(QStyle::SP_BrowserReload), "Recalculate and show again",
-       &TfrmMain::RefreshClick);
-  icon("cbtnPrior", s->standardIcon(QStyle::SP_ArrowBack), "Prior page", &TfrmMain::PriorClick);
-  icon("cbtnNext", s->standardIcon(QStyle::SP_ArrowForward), "Next page", &TfrmMain::NextClick);
-  icons->addWidget(Separator(pnlToolBar));
-  icon("cbtnOverride", drawn(ToolIcon::kOverride), "Override the calculated field (Ctrl+Alt+V)",
-       [this] { OverrideClick(); });
-  icon("cbtnCancelOverride", drawn(ToolIcon::kCancelOverride), "Cancel the override (Ctrl+Alt+U)",
-       [this] { CancelOverrideClick(); });
-  icons->addWidget(Separator(pnlToolBar));
-  icon("cbtnExemptions", drawn(ToolIcon::kExemptions), "Exemption Window (Ctrl+Alt+W)",
-       &TfrmMain::ExemptionsClick);
-  icon("cbtnMastCredDB", drawn(ToolIcon::kMasterCreditors), "Master Creditor DB (Ctrl+D)",
-       &TfrmMain::MastCredDBClick);
-  icon("cbtnCopyCreditor", drawn(ToolIcon::kCopyCreditor), "Copy creditor (Ctrl+Alt+B)",
-       &TfrmMain::CopyCreditorOnClick);
-  icon("cbtnPasteCreditor", drawn(ToolIcon::kPasteCreditor), "Paste creditor (Ctrl+Alt+P)",
-       &TfrmMain::PasteCreditorOnClick);
-  icon("cbtnCutCreditor", drawn(ToolIcon::kCutCreditor), "Cut creditor (Ctrl+Alt+X)",
-       &TfrmMain::CutCreditorOnClick);
-  icon("cbtnGetProperty", drawn(ToolIcon::kGetProperty), "Get property (Ctrl+Shift+G)",
-       &TfrmMain::GetPropertyClick);
-  icon("cbtnExemptProperty", drawn(ToolIcon::kExemptProperty), "Exempt property (Ctrl+E)",
-       &TfrmMain::ExemptPropertyClick);
+  // nullptr: a separator.
+  const std::vector<const char*> iconOrder = {"mnuNew",
+                                              "mnuOpen",
+                                              "mnuSave",
+                                              "mnuMakePDF",
+                                              nullptr,
+                                              "mnuRefresh",
+                                              "mnuPrior",
+                                              "mnuNext",
+                                              nullptr,
+                                              "mnuOverride",
+                                              "mnuCancelOverride",
+                                              nullptr,
+                                              "mnuShowExemptionWindow",
+                                              "mnuMastCredDB",
+                                              "mnuCopyCreditor",
+                                              "mnuPasteCreditor",
+                                              "mnuCutCreditor",
+                                              "mnuGetProperty",
+                                              "mnuExemptProperty"};
+  for (const char* name : iconOrder) {
+    if (!name) {
+      icons->addWidget(Separator(pnlToolBar));
+    } else if (QToolButton* button = commands.MakeIconButton(name, pnlToolBar)) {
+      icons->addWidget(button);
+    }
+  }
   icons->addStretch(1);
-  icon("cbtnExit", s->standardIcon(QStyle::SP_DialogCloseButton), "Exit", &TfrmMain::ExitClick);
+  if (QToolButton* exit = commands.MakeIconButton("mnuExit", pnlToolBar)) icons->addWidget(exit);
 
-  caption("cbtnSmlNew", "New", "New case (Ctrl+N)", &TfrmMain::NewClick);
-  caption("cbtnSmlOpen", "Open", "Open a case (Ctrl+O)", &TfrmMain::OpenClick);
-  caption("cbtnSmlSave", "Save", "Save the case (Ctrl+S)", &TfrmMain::SaveFile);
-  caption("cbtnSmlPrint", "Print", "Print selected forms (Ctrl+P)", &TfrmMain::SendToWordProcessor);
-  caption("cbtnSmlRefresh", "Refresh", "Recalculate and show again", &TfrmMain::RefreshClick);
-  caption("cbtnSmlExit", "Exit", "Exit", &TfrmMain::ExitClick);
-  captions->addWidget(Separator(pnlCaptionButtonBar));
-  caption("cbtnSmlPrior", "Prior", "Prior page", &TfrmMain::PriorClick);
-  caption("cbtnSmlNext", "Next", "Next page", &TfrmMain::NextClick);
-  captions->addWidget(Separator(pnlCaptionButtonBar));
-  caption("cbtnSmlOverride", "Ovride", "Override the calculated field (Ctrl+Alt+V)",
-          [this] { OverrideClick(); });
-  caption("cbtnSmlCancelOverride", "Cancel", "Cancel the override (Ctrl+Alt+U)",
-          [this] { CancelOverrideClick(); });
-  captions->addWidget(Separator(pnlCaptionButtonBar));
-  caption("cbtnSmlCopyCreditor", "Copy", "Copy creditor (Ctrl+Alt+B)",
-          &TfrmMain::CopyCreditorOnClick);
-  caption("cbtnSmlPasteCreditor", "Paste", "Paste creditor (Ctrl+Alt+P)",
-          &TfrmMain::PasteCreditorOnClick);
-  caption("cbtnSmlGetProperty", "Get Prop", "Get property (Ctrl+Shift+G)",
-          &TfrmMain::GetPropertyClick);
-  caption("cbtnSmlCutCreditor", "Cut", "Cut creditor (Ctrl+Alt+X)", &TfrmMain::CutCreditorOnClick);
-  caption("cbtnSmlExemptProperty", "Exempt Prop", "Exempt property (Ctrl+E)",
-          &TfrmMain::ExemptPropertyClick);
+  const std::vector<const char*> captionOrder = {
+      "mnuNew",         "mnuOpen",         "mnuSave",
+      "mnuMakePDF",     "mnuRefresh",      "mnuExit",
+      nullptr,          "mnuPrior",        "mnuNext",
+      nullptr,          "mnuOverride",     "mnuCancelOverride",
+      nullptr,          "mnuCopyCreditor", "mnuPasteCreditor",
+      "mnuGetProperty", "mnuCutCreditor",  "mnuExemptProperty"};
+  for (const char* name : captionOrder) {
+    if (!name) {
+      captions->addWidget(Separator(pnlCaptionButtonBar));
+    } else if (QToolButton* button = commands.MakeCaptionButton(name, pnlCaptionButtonBar)) {
+      captions->addWidget(button);
+    }
+  }
   captions->addStretch(1);
 }
 
 void TfrmMain::BuildMenus() {
   QMenuBar* bar = menuBar();
   bar->setObjectName("MainMenu1");
-  auto item = [this](QMenu* menu, const QString& name, const QString& text, auto slot,
-                     const QKeySequence& keys = {}) {
-    QAction* action = NewItem(this, name, text, keys);
-    connect(action, &QAction::triggered, this, slot);
-    menu->addAction(action);
-    return action;
+  // Adds the commands by name; an empty name is a separator, "name|" a named separator.
+  auto fill = [this](QMenu* menu, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+      const QString text = QString::fromLatin1(name);
+      if (text.isEmpty()) {
+        menu->addSeparator();
+      } else if (text.endsWith('|')) {
+        menu->addSeparator()->setObjectName(text.chopped(1));
+      } else if (QAction* action = commands.Find(text)) {
+        menu->addAction(action);
+      }
+    }
   };
 
   mnuFile = bar->addMenu("&File");
   mnuFile->setObjectName("mnuFile");
-  item(mnuFile, "mnuNew", "&New", &TfrmMain::NewClick, QKeySequence(Qt::CTRL | Qt::Key_N));
-  item(mnuFile, "mnuOpen", "&Open...", &TfrmMain::OpenClick, QKeySequence(Qt::CTRL | Qt::Key_O));
-  item(mnuFile, "mnuSave", "&Save", &TfrmMain::SaveFile, QKeySequence(Qt::CTRL | Qt::Key_S));
-  item(mnuFile, "mnuSaveAs", "Save &As...", &TfrmMain::SaveAsClick);
-  item(mnuFile, "mnuClose", "&Close", &TfrmMain::CloseClick, QKeySequence(Qt::CTRL | Qt::Key_W));
-  mnuFile->addSeparator();
-  item(mnuFile, "mnuMakePDF", "Make &PDF / Print...", &TfrmMain::SendToWordProcessor,
-       QKeySequence(Qt::CTRL | Qt::Key_P));
-  item(mnuFile, "mnuCreditorMatrix", "Creditor &Matrix...", &TfrmMain::CreditorMatrixClick);
-  item(mnuFile, "mnuCaseUpload", "Case &Upload File...", &TfrmMain::CaseUploadClick);
+  fill(mnuFile, {"mnuNew", "mnuOpen", "mnuSave", "mnuSaveAs", "mnuClose", "", "mnuMakePDF",
+                 "mnuCreditorMatrix", "mnuCaseUpload"});
   QAction* recentLine = mnuFile->addSeparator();
   recentLine->setObjectName("HX_Line");
   for (int i = 0; i < static_cast<int>(kRecentFilesShown); ++i) {
     QAction* recent = NewItem(this, QStringLiteral("HX%1").arg(i), QString());
     recent->setProperty("Tag", i);
-    connect(recent, &QAction::triggered, this, [this, i] { ReOpenClick(i); });
+    connect(recent, &QAction::triggered, this, [this, i] { files->ReOpen(i); });
     mnuFile->addAction(recent);
   }
   mnuFile->addSeparator();
-  item(mnuFile, "mnuExit", "E&xit", &TfrmMain::ExitClick);
+  fill(mnuFile, {"mnuExit"});
 
   mnuDisplay = bar->addMenu("&Display");
   mnuDisplay->setObjectName("mnuDisplay");
+  fill(mnuDisplay, {"mnuPrior", "mnuNext", "mnuRefresh", ""});
   BuildFormMenu(mnuDisplay, FormMenu());
 
   mnuOptions = bar->addMenu("&Options");
   mnuOptions->setObjectName("mnuOptions");
   mnuDefaultFileLocations = mnuOptions->addMenu("&Default File Locations");
   mnuDefaultFileLocations->setObjectName("mnuDefaultFileLocations");
-  for (int tag = 0; tag < static_cast<int>(FolderSettingInfos().size()); ++tag) {
-    QAction* folder =
-        NewItem(this, QStringLiteral("mnuFolder%1").arg(tag), FolderSettingInfos()[tag].menuText);
-    folder->setProperty("Tag", tag);
-    connect(folder, &QAction::triggered, this, [this, tag] { DefaultFileLocation(tag); });
-    mnuDefaultFileLocations->addAction(folder);
-  }
-  mnuOptions->addSeparator();
-  item(
-      mnuOptions, "mnuOverride", "&Override", [this] { OverrideClick(); },
-      QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V));
-  item(
-      mnuOptions, "mnuCancelOverride", "&Cancel Override", [this] { CancelOverrideClick(); },
-      QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_U));
-  item(mnuOptions, "mnuInsertToday", "Insert Today", &TfrmMain::Inserttoday,
-       QKeySequence(Qt::CTRL | Qt::Key_T));
-  mnuOptions->addSeparator();
-  item(mnuOptions, "mnuCopyCreditor", "Copy Creditor", &TfrmMain::CopyCreditorOnClick,
-       QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_B));
-  item(mnuOptions, "mnuPasteCreditor", "Paste Creditor", &TfrmMain::PasteCreditorOnClick,
-       QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P));
-  item(mnuOptions, "mnuCutCreditor", "Cut Creditor", &TfrmMain::CutCreditorOnClick,
-       QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_X));
-  item(mnuOptions, "mnuAlphabetizeCreditors", "Alphabetize Creditors",
-       &TfrmMain::AlphabetizeCreditorsClick);
-  item(mnuOptions, "mnuMastCredDB", "Show Master Creditor DB", &TfrmMain::MastCredDBClick,
-       QKeySequence(Qt::CTRL | Qt::Key_D));
-  mnuOptions->addSeparator()->setObjectName("mnuGetPropertyLine");
-  item(mnuOptions, "mnuGetProperty", "Get Property", &TfrmMain::GetPropertyClick,
-       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G));
-  item(mnuOptions, "mnuExemptProperty", "Exempt Property", &TfrmMain::ExemptPropertyClick,
-       QKeySequence(Qt::CTRL | Qt::Key_E));
-  mnuOptions->addSeparator();
-  item(mnuOptions, "mnuSelectExemptionFile", "Select Exemption File",
-       &TfrmMain::SelectExemptionFileClick);
-  item(mnuOptions, "mnuShowExemptionWindow", "Show Exemption Window", &TfrmMain::ExemptionsClick,
-       QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_W));
-  item(mnuOptions, "mnuDistrictMultiplier", "Select Administrative District Multiplier",
-       &TfrmMain::SelectDistrictMultiplierClick);
-  mnuOptions->addSeparator();
-  item(mnuOptions, "mnuForceWord", "&Force Word", &TfrmMain::ForceWordClick)->setCheckable(true);
-  item(mnuOptions, "mnuForceWordPad", "Force WordPad", &TfrmMain::ForceWordPadClick)
-      ->setCheckable(true);
-  item(mnuOptions, "mnuFindWord", "Find Word", &TfrmMain::FindWordClick);
-  item(mnuOptions, "mnuShrinkFontAmount", "Shrink Font Amount", &TfrmMain::ShrinkFontAmountOnClick);
+  for (QAction* folder : optionsCommands->FolderItems()) mnuDefaultFileLocations->addAction(folder);
+  fill(mnuOptions, {"",
+                    "mnuOverride",
+                    "mnuCancelOverride",
+                    "mnuInsertToday",
+                    "mnuCP_Cred_Line|",
+                    "mnuCopyCreditor",
+                    "mnuPasteCreditor",
+                    "mnuCutCreditor",
+                    "mnuAlphabetizeCreditors",
+                    "mnuMastCredDB",
+                    "mnuGetPropertyLine|",
+                    "mnuGetProperty",
+                    "mnuExemptProperty",
+                    "",
+                    "mnuSelectExemptionFile",
+                    "mnuShowExemptionWindow",
+                    "mnuDistrictMultiplier",
+                    "",
+                    "mnuForceWord",
+                    "mnuForceWordPad",
+                    "mnuFindWord",
+                    "mnuShrinkFontAmount"});
 
   mnuWindow = bar->addMenu("&Window");
   mnuWindow->setObjectName("mnuWindow");
-  item(mnuWindow, "mnuMinimize", "&Minimize", &TfrmMain::MinimizeClick,
-       QKeySequence(Qt::CTRL | Qt::Key_M));
-  item(mnuWindow, "mnuZoom", "&Zoom...", &TfrmMain::ZoomClick);
+  fill(mnuWindow, {"mnuMinimize", "mnuZoom"});
 
   mnuHelp = bar->addMenu("&Help");
   mnuHelp->setObjectName("mnuHelp");
-  item(mnuHelp, "mnuTableOfContents", "&Table of Contents", &TfrmMain::TableofContentsClick,
-       QKeySequence(Qt::Key_F1));
-  item(mnuHelp, "mnuTutorial", "T&utorial", &TfrmMain::TutorialClick);
-  item(mnuHelp, "mnuManual", "&Manual", &TfrmMain::ManualClick);
-  mnuHelp->addSeparator();
-  item(mnuHelp, "mnuAbout", "&About Tessaly", &TfrmMain::AboutClick);
+  fill(mnuHelp, {"mnuTableOfContents", "mnuTutorial", "mnuManual", "", "mnuAbout"});
 
-  // The page context menu: Copy and Paste for edit fields, then the file and page commands.
+  // The page context menu: Copy and Paste for edit fields, then the commands of the page,
+  // each an item of its own.
   popMain = new QMenu(this);
   popMain->setObjectName("popMain");
-  item(popMain, "popCopy", "Copy", &TfrmMain::CopyOnClick);
-  item(popMain, "popPaste", "Paste", &TfrmMain::PasteOnClick);
-  popMain->addSeparator()->setObjectName("popCopyLine");
-  for (const char* name : {"mnuNew", "mnuOpen", "mnuSave", "mnuSaveAs"})
-    popMain->addAction(MenuItem(name));
-  popMain->addSeparator();
-  for (const char* name : {"mnuOverride", "mnuCancelOverride"}) popMain->addAction(MenuItem(name));
-  popMain->addSeparator();
-  for (const char* name : {"mnuCopyCreditor", "mnuPasteCreditor", "mnuCutCreditor",
-                           "mnuGetProperty", "mnuExemptProperty"})
-    popMain->addAction(MenuItem(name));
-  popMain->addSeparator();
-  popMain->addAction(MenuItem("mnuMakePDF"));
+  auto pop = [this](std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+      const QString text = QString::fromLatin1(name);
+      if (text.endsWith('|')) {
+        popMain->addSeparator()->setObjectName(text.chopped(1));
+      } else if (QAction* action = commands.Find(text)) {
+        popMain->addAction(action);
+      }
+    }
+  };
+  pop({"popCopy", "popPaste", "popCopyLine|", "popOverride", "popDontOverride", "mnuLB_Override|",
+       "popCopyCreditor", "popPasteCreditor", "popCutCreditor", "popCopyCreditorLine|",
+       "popGetProperty", "popExemptProperty", "popGetPropertyLine|", "popMakePDF"});
   connect(popMain, &QMenu::aboutToShow, this, &TfrmMain::PopMainPopup);
   connect(VertScrollBox1, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& pos) { popMain->popup(VertScrollBox1->mapToGlobal(pos)); });
 
   popTreeView = new QMenu(this);
   popTreeView->setObjectName("popTreeView");
-  item(popTreeView, "popExpandAll", "Expand All", &TfrmMain::ExpandAllClick);
-  item(popTreeView, "popCollapseAll", "Collapse All", &TfrmMain::CollapseAllClick);
+  for (const char* name : {"popExpandAll", "popCollapseAll"})
+    popTreeView->addAction(commands.Find(name));
   connect(TreeView1, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& pos) { popTreeView->popup(TreeView1->mapToGlobal(pos)); });
 }
@@ -390,12 +351,8 @@ void TfrmMain::BuildFormMenu(QMenu* menu, const std::vector<FormNode>& nodes) {
     const FormAction kind = node.action;
     const int tag = node.tag;
     const std::string command = node.command;
-    if (kind == FormAction::kShowPage) {
-      connect(action, &QAction::triggered, this, [this, action] { DisplayAPage(action); });
-    } else {
-      connect(action, &QAction::triggered, this,
-              [this, kind, tag, command] { RunFormItem(kind, tag, command); });
-    }
+    connect(action, &QAction::triggered, this,
+            [this, kind, tag, command] { RunFormItem(kind, tag, command); });
     menu->addAction(action);
   }
   // The continuation shortcuts belong to the Add items of the form menu.
@@ -421,7 +378,7 @@ void TfrmMain::BuildTree() {
   auto* top = AddTreeNode(nullptr, root);
   TreeView1->addTopLevelItem(top);
   connect(TreeView1, &QTreeWidget::itemClicked, this,
-          [this](QTreeWidgetItem* item, int) { DisplayAPage(item); });
+          [this](QTreeWidgetItem* item, int) { ChooseTreeItem(item); });
 }
 
 QTreeWidgetItem* TfrmMain::AddTreeNode(QTreeWidgetItem* parent, const FormNode& node) {
@@ -439,6 +396,7 @@ QTreeWidgetItem* TfrmMain::AddTreeNode(QTreeWidgetItem* parent, const FormNode& 
 }
 
 QAction* TfrmMain::MenuItem(const QString& name) const {
+  if (QAction* command = commands.Find(name)) return command;
   return findChild<QAction*>(name);
 }
 
@@ -464,123 +422,56 @@ QList<QAction*> TfrmMain::ShortcutActions() const {
   return out;
 }
 
+void TfrmMain::ChooseTreeItem(QTreeWidgetItem* item) {
+  if (!item || item->isDisabled()) return;
+  const auto action = static_cast<FormAction>(item->data(0, kTreeActionRole).toInt());
+  if (action == FormAction::kExpand) {
+    item->setExpanded(!item->isExpanded());
+    return;
+  }
+  RunFormItem(action, item->data(0, kTreeTagRole).toInt(),
+              item->data(0, kTreeCommandRole).toString().toStdString());
+}
+
 void TfrmMain::RunFormItem(FormAction action, int tag, const std::string& command) {
   switch (action) {
     case FormAction::kShowPage:
       ShowPageFromMenu(tag);
       break;
     case FormAction::kAddPage:
-      NewForm(tag);
+      continuation->Add(tag);
       break;
     case FormAction::kViewPage:
-      ContinuationDlg(tag);
+      continuation->View(tag);
       break;
     case FormAction::kDeletePage:
-      DeleteForm(tag);
+      continuation->Delete(tag);
       break;
     case FormAction::kCommand:
-      RunCommand(command);
+      // The tree item runs the window's command of that name.
+      if (QAction* item = commands.Find(QString::fromStdString(command))) item->trigger();
       break;
     case FormAction::kExpand:
       break;
   }
 }
 
-void TfrmMain::RunCommand(const std::string& command) {
-  if (command == kCmdSaveAs) {
-    SaveAsClick();
-  } else if (command == kCmdSelectExemptionFile) {
-    SelectExemptionFileClick();
-  } else if (command == kCmdSelectDistrictMultiplier) {
-    SelectDistrictMultiplierClick();
-  } else if (command == kCmdPrintSelection) {
-    SendToWordProcessor();
-  } else if (command == kCmdCreditorMatrix) {
-    CreditorMatrixClick();
-  } else if (command == kCmdCaseUpload) {
-    CaseUploadClick();
-  }
-}
-
-void TfrmMain::ExpandLevel(QTreeWidgetItem* item) {
-  if (item) item->setExpanded(!item->isExpanded());
-}
-
-void TfrmMain::ExpandAllClick() {
-  TreeView1->expandAll();
-}
-
-void TfrmMain::CollapseAllClick() {
-  TreeView1->collapseAll();
-}
-
 void TfrmMain::PopMainPopup() {
+  // Copy and Paste, and the line below them, only for an edit field.
   const bool edit = qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr;
-  MenuItem("popCopy")->setVisible(edit);
-  MenuItem("popPaste")->setVisible(edit);
-  MenuItem("popCopyLine")->setVisible(edit);
+  for (const char* name : {"popCopy", "popPaste"}) commands.Find(name)->setVisible(edit);
+  for (QAction* item : popMain->actions()) {
+    if (item->objectName() == QLatin1String("popCopyLine")) item->setVisible(edit);
+    if (item->objectName() == QLatin1String("mnuLB_Override")) item->setVisible(false);
+  }
 }
 
 void TfrmMain::NotAvailable(const QString& command) {
-  statusBar()->showMessage(command + " is not available in this version.", 5000);
+  ShowStatus(command + " is not available in this version.");
 }
 
-// Commands that other parts of the program provide; each says so until then.
-// Creditor, property and exemption commands connect here.
-void TfrmMain::CopyCreditorOnClick() {
-  NotAvailable("Copy Creditor");
-}
-void TfrmMain::PasteCreditorOnClick() {
-  NotAvailable("Paste Creditor");
-}
-void TfrmMain::CutCreditorOnClick() {
-  NotAvailable("Cut Creditor");
-}
-void TfrmMain::GetPropertyClick() {
-  NotAvailable("Get Property");
-}
-void TfrmMain::ExemptPropertyClick() {
-  NotAvailable("Exempt Property");
-}
-void TfrmMain::MastCredDBClick() {
-  NotAvailable("The master creditor database");
-}
-void TfrmMain::AlphabetizeCreditorsClick() {
-  NotAvailable("Alphabetize Creditors");
-}
-void TfrmMain::ExemptionsClick() {
-  NotAvailable("The exemption window");
-}
-void TfrmMain::SelectExemptionFileClick() {
-  NotAvailable("Selecting the exemption file");
-}
-
-void TfrmMain::MinimizeClick() {
-  setWindowState(windowState() | Qt::WindowMinimized);
-}
-
-void TfrmMain::TableofContentsClick() {
-  platform::OpenAddress(QString::fromStdString(HelpTopicAddress(folders.data, "default")));
-}
-
-void TfrmMain::TutorialClick() {
-  platform::OpenAddress(
-      QString::fromStdString(HelpTopicAddress(folders.data, "tutorial/tutorial")));
-}
-
-void TfrmMain::ManualClick() {
-  const std::filesystem::path manual = folders.data / "Tessaly.pdf";
-  if (!std::filesystem::exists(manual)) {
-    NotAvailable("The manual");
-    return;
-  }
-  platform::OpenFile(QString::fromStdString(manual.string()));
-}
-
-void TfrmMain::AboutClick() {
-  QMessageBox::about(this, "About Tessaly",
-                     "<b>Tessaly</b><br>The official bankruptcy forms for one client case at a "
-                     "time.");
+void TfrmMain::ShowStatus(const QString& text, int milliseconds) {
+  statusBar()->showMessage(text, milliseconds);
 }
 
 }  // namespace tessaly

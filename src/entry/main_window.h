@@ -1,8 +1,12 @@
 // TfrmMain: the program's one main window. It owns the case being worked on, lays out the two
 // tool bars, the form tree and the page area, starts the program (settings, data folders, the
-// template case) and moves the user between pages through the tree, the form menu and the
-// Next and Prior buttons. Every page change stores the page shown, recalculates the whole case
-// and fills the new page.
+// template case) and shows pages: every page change stores the page shown, recalculates the
+// whole case and fills the new page.
+//
+// The commands live in feature folders beside this file (files, navigation, editing,
+// continuation, printing, filing, means_test, help, options, creditors, property); each
+// defines its commands once in the window's CommandRegistry, from which the menus, the tool
+// bars, the tree and the context menu take them.
 #pragma once
 
 #include <QMainWindow>
@@ -12,13 +16,15 @@
 #include <QString>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "case/case_session.h"
 #include "case/form_tree.h"
+#include "entry/commands/command_registry.h"
 #include "entry/page_binding.h"
 #include "services/app_folders.h"
-#include "services/settings.h"
+#include "session/settings.h"
 
 class QAbstractButton;
 class QAction;
@@ -32,6 +38,18 @@ class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace tessaly {
+
+class FileCommands;
+class NavigationCommands;
+class EditingCommands;
+class ContinuationCommands;
+class PrintCommands;
+class FilingCommands;
+class MeansTestCommands;
+class HelpCommands;
+class OptionsCommands;
+class CreditorCommands;
+class PropertyCommands;
 
 // What a tree item of TreeView1 carries: its name (tvw...), Tag and FormAction.
 inline constexpr int kTreeNameRole = Qt::UserRole;
@@ -64,6 +82,9 @@ class TfrmMain : public QMainWindow {
   int PanelWidth = 0;       // the page panel's unscaled width, taken when the first page shows
   double ShrinkAmount = 0;  // points taken off the labels of a page
 
+  // Every command of the window.
+  CommandRegistry commands;
+
   // The layout (component names as the screen files and the commands use them).
   QMenu* mnuFile = nullptr;
   QMenu* mnuDisplay = nullptr;
@@ -82,8 +103,8 @@ class TfrmMain : public QMainWindow {
   QScrollArea* VertScrollBox1 = nullptr;
   QWidget* pnlMainForm = nullptr;
 
-  // Items by name: menu items (mnu..., pop..., HX0..HX4), tree items (tvw...), buttons
-  // (cbtn...); null when there is none.
+  // Items by name: commands and the other menu items (mnu..., pop..., HX0..HX4), tree items
+  // (tvw...), buttons (cbtn...); null when there is none.
   QAction* MenuItem(const QString& name) const;
   QTreeWidgetItem* TreeItem(const QString& name) const;
   QAbstractButton* Button(const QString& name) const;
@@ -109,88 +130,55 @@ class TfrmMain : public QMainWindow {
   // The tree item's text by step ("3. Select Exemption File: ..."), for tests and reviews.
   QString TreeText(const QString& name) const;
 
- public slots:
-  // File commands connect here.
-  virtual void NewClick();
-  virtual void OpenClick();
-  virtual void SaveFile();
-  virtual void SaveAsClick();
-  virtual void CloseClick();
-  virtual void ReOpenClick(int index);
-  void ExitClick();
-
-  // Pages.
-  void DisplayAPage(QAction* item);
-  void DisplayAPage(QTreeWidgetItem* item);
+  // Showing pages: the page of a Tag (type * 100 + continuation index); the same after
+  // storing the page shown (what a page item of the tree or the form menu does).
   void DisplayPage(int tag);
-  void NextClick();
-  void PriorClick();
-  void RefreshClick();
-  void ExpandLevel(QTreeWidgetItem* item);
-  void ExpandAllClick();
-  void CollapseAllClick();
-  // Brings the buttons, menu items and captions in line with the case and the page shown.
+  void ShowPageFromMenu(int tag);
+  // Shows the page again (stored, recalculated, refilled), keeping the scroll position.
+  void ShowPageAgain();
+  // Puts the page area away (after Close) until a page is chosen.
+  void HidePage();
+  // Brings the commands, captions and tree in line with the case and the page shown.
   void UpdateMenuItems();
   // Commits the edit in progress as the Tab key does: the focus moves to the next control.
   void SendTab();
 
-  // Continuation pages (the Tag is the continuation page type).
-  virtual void NewForm(int continuationType);
-  virtual void ContinuationDlg(int continuationType);
-  virtual void DeleteForm(int continuationType);
+  // The page shown and its controls.
+  bool PageOnScreen() const;  // a page's controls show and are bound to CurType / CurPage
+  void StoreShownPage();      // Components2Answers when PageOnScreen()
+  void CommitEdit();          // what leaving the focused field does, without moving the focus
+  void CompleteCalc();        // store the page, calculate the whole case, refill, menus
+  // Stores the page (when asked), recalculates the whole case and fills the page again.
+  void CalculateAndShow(bool storeFirst);
+  // The save question of closing the window, New and Open: false when the user cancels.
+  bool FormCloseQuery();
 
-  // Editing a page: the handlers that decoration attaches to a page's controls, and the
-  // commands of the page context menu.
-  virtual void ControlChange(QWidget* sender);
-  virtual void CalcOnExit(QWidget* sender);
-  virtual void ScrollOnEnter(QWidget* sender);
-  virtual void EditKeyUp(QWidget* sender, QKeyEvent* event);
-  virtual void CalloutDispatch(QAbstractButton* helpButton);
-  virtual void SetOverride(QWidget* sender);
-  virtual void OverrideClick(QWidget* sender = nullptr);
-  virtual void CancelOverrideClick(QWidget* sender = nullptr);
-  virtual void Inserttoday();
-  void CopyOnClick();
-  void PasteOnClick();
+  // A command that a later version of the program provides: says so in the status bar.
+  void NotAvailable(const QString& command);
+  // A short message in the status bar.
+  void ShowStatus(const QString& text, int milliseconds = 5000);
 
-  // Printing and the files for the court.
-  virtual void SendToWordProcessor();
-  virtual void CreditorMatrixClick();
-  virtual void CaseUploadClick();
-  virtual void ForceWordClick();
-  virtual void ForceWordPadClick();
-  virtual void FindWordClick();
-  virtual void ShrinkFontAmountOnClick();
+  // The features and their commands.
+  std::unique_ptr<FileCommands> files;
+  std::unique_ptr<NavigationCommands> navigation;
+  std::unique_ptr<EditingCommands> editing;
+  std::unique_ptr<ContinuationCommands> continuation;
+  std::unique_ptr<PrintCommands> printing;
+  std::unique_ptr<FilingCommands> filing;
+  std::unique_ptr<MeansTestCommands> meansTest;
+  std::unique_ptr<HelpCommands> help;
+  std::unique_ptr<OptionsCommands> optionsCommands;
+  std::unique_ptr<CreditorCommands> creditors;
+  std::unique_ptr<PropertyCommands> property;
 
-  // Creditors, property and exemptions.
-  virtual void CopyCreditorOnClick();
-  virtual void PasteCreditorOnClick();
-  virtual void CutCreditorOnClick();
-  virtual void GetPropertyClick();
-  virtual void ExemptPropertyClick();
-  virtual void MastCredDBClick();
-  virtual void AlphabetizeCreditorsClick();
-  virtual void ExemptionsClick();
-  virtual void SelectExemptionFileClick();
-  virtual void SelectDistrictMultiplierClick();
-
-  // Options, window and help.
-  void DefaultFileLocation(int tag);
-  void MinimizeClick();
-  void ZoomClick();
-  void TableofContentsClick();
-  void TutorialClick();
-  void ManualClick();
-  void AboutClick();
+  // Whether the window is being destroyed: page handlers then do nothing.
+  bool Destroying() const { return destroying_; }
+  bool Shown() const { return shown_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
-  // A command that a later version of the program provides: says so in the status bar.
-  void NotAvailable(const QString& command);
-  // Stores the page, recalculates the whole case and fills the page again.
-  void CalculateAndShow(bool storeFirst);
 
  private:
   void FormCreate();
@@ -200,44 +188,25 @@ class TfrmMain : public QMainWindow {
   void BuildTree();
   void BuildFormMenu(QMenu* menu, const std::vector<FormNode>& nodes);
   QTreeWidgetItem* AddTreeNode(QTreeWidgetItem* parent, const FormNode& node);
+  void ChooseTreeItem(QTreeWidgetItem* item);
   void RunFormItem(FormAction action, int tag, const std::string& command);
-  void RunCommand(const std::string& command);
   bool KeyDown(QKeyEvent* event);
-  void ShowPageFromMenu(int tag);
   void SelectTreeItemOfPage();
   bool FadeEnabled() const;
   void StartFadeIn();
   void StopFadeIn();
   PageHooks Hooks();
-  bool FormCloseQuery();
   void FormClose();
   void UpdateContinuationItems();
-  void UpdateNavigationButtons();
   void PopMainPopup();
-
-  // Field editing (main_window_editing.cpp).
-  bool PageOnScreen() const;  // a page's controls show and are bound to CurType / CurPage
-  void StoreShownPage();      // Components2Answers when PageOnScreen()
-  void CommitEdit();          // what leaving the focused field does, without moving the focus
-  void CompleteCalc();        // store the page, calculate the whole case, refill, menus
-  // File and continuation commands (main_window_files.cpp, main_window_continuation.cpp).
-  bool RunNew();  // false when the user cancelled or the template could not be read
-  std::optional<int> ChooseContinuationPage(int continuationType);
-  // Printing (main_window_printing.cpp): the print menu items tell whether soffice is there.
-  friend void RefreshPrintMenuItems(TfrmMain& window);
-  bool SofficeAvailable();
+  void RestoreSplitter();
 
   MainWindowOptions options_;
-  bool calcOnExitRunning_ = false;  // CalcOnExit's re-entry guard
   bool shown_ = false;
   bool destroying_ = false;
   std::map<QString, QTreeWidgetItem*> treeItems_;
   QPointer<QSequentialAnimationGroup> fade_;
   double treeFontPoints_ = 0;
-  // Whether HandOffSoffice() finds the program, kept from one menu refresh to the next (the
-  // search walks PATH); empty until searched again. Picking the word processor or printing
-  // empties it.
-  std::optional<bool> sofficeAvailable_;
 };
 
 }  // namespace tessaly

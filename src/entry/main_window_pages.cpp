@@ -17,24 +17,26 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "calc/calc_driver.h"
 #include "case/continuation_pages.h"
-#include "case/file_commands.h"
 #include "case/navigation.h"
 #include "case/page_catalogue.h"
+#include "entry/editing/editing_commands.h"
 #include "entry/main_window.h"
 #include "entry/override_style.h"
 #include "entry/page_builder.h"
-#include "entry/word_processor.h"
+#include "entry/printing/print_commands.h"
+#include "entry/printing/word_processor.h"
 #include "screens/field_display.h"
 #include "screens/screen_model.h"
 #include "services/busy_indicator.h"
 #include "services/show_error.h"
+#include "session/file_commands.h"
 
 namespace tessaly {
 
 namespace {
 
-constexpr int kErrDisplayPage = 1602;
 constexpr int kFadeDelayMs = 250;
 constexpr int kFadeDurationMs = 1750;
 constexpr char kZoomBase[] = "zoomBase";  // a control's unscaled sizes, kept when zoomed
@@ -67,54 +69,29 @@ PageHooks TfrmMain::Hooks() {
   // Every handler is skipped while the window is being destroyed.
   PageHooks hooks;
   hooks.shrinkAmount = ShrinkAmount;
-  hooks.ControlChange = [this](QWidget* sender) {
-    if (!destroying_) ControlChange(sender);
+  EditingCommands* edit = editing.get();
+  hooks.ControlChange = [this, edit](QWidget* sender) {
+    if (!destroying_) edit->ControlChange(sender);
   };
-  hooks.CalcOnExit = [this](QWidget* sender) {
-    if (!destroying_) CalcOnExit(sender);
+  hooks.CalcOnExit = [this, edit](QWidget* sender) {
+    if (!destroying_) edit->CalcOnExit(sender);
   };
-  hooks.ScrollOnEnter = [this](QWidget* sender) {
-    if (!destroying_) ScrollOnEnter(sender);
+  hooks.ScrollOnEnter = [this, edit](QWidget* sender) {
+    if (!destroying_) edit->ScrollOnEnter(sender);
   };
-  hooks.EditKeyUp = [this](QWidget* sender, QKeyEvent* event) {
-    if (!destroying_) EditKeyUp(sender, event);
+  hooks.EditKeyUp = [this, edit](QWidget* sender, QKeyEvent* event) {
+    if (!destroying_) edit->EditKeyUp(sender, event);
   };
-  hooks.OverrideClick = [this](QWidget* sender) {
-    if (!destroying_) OverrideClick(sender);
+  hooks.OverrideClick = [this, edit](QWidget* sender) {
+    if (!destroying_) edit->Override(sender);
   };
   hooks.CalloutDispatch = [this](QAbstractButton* button) {
-    if (!destroying_) CalloutDispatch(button);
+    if (!destroying_) ToggleCallouts(button);
   };
   hooks.ContextMenu = [this](QWidget*, const QPoint& globalPos) {
     if (!destroying_) popMain->popup(globalPos);
   };
   return hooks;
-}
-
-void TfrmMain::ControlChange(QWidget*) {
-  if (FillingControls()) return;
-  session.Modified = true;
-  setWindowModified(true);
-}
-
-void TfrmMain::CalloutDispatch(QAbstractButton* helpButton) {
-  ToggleCallouts(helpButton);
-}
-
-void TfrmMain::DisplayAPage(QAction* item) {
-  if (!item) return;
-  ShowPageFromMenu(item->property("Tag").toInt());
-}
-
-void TfrmMain::DisplayAPage(QTreeWidgetItem* item) {
-  if (!item || item->isDisabled()) return;
-  const auto action = static_cast<FormAction>(item->data(0, kTreeActionRole).toInt());
-  const int tag = item->data(0, kTreeTagRole).toInt();
-  if (action == FormAction::kExpand) {
-    ExpandLevel(item);
-    return;
-  }
-  RunFormItem(action, tag, item->data(0, kTreeCommandRole).toString().toStdString());
 }
 
 void TfrmMain::ShowPageFromMenu(int tag) {
@@ -125,12 +102,13 @@ void TfrmMain::ShowPageFromMenu(int tag) {
 
 void TfrmMain::DisplayPage(int tag) {
   const ScopedBusy busy;
+  if (auto* hint = findChild<QLabel*>("lblNoPage")) hint->setVisible(false);
   StopFadeIn();
   PageRef page;
   try {
     page = DecodePageTag(tag);
   } catch (const std::out_of_range&) {
-    ShowError(kErrDisplayPage, "DisplayPage");
+    ShowError(ErrorCode::kPageNotShown, "DisplayPage");
     return;
   }
   session.CurType = page.type;
@@ -163,7 +141,7 @@ void TfrmMain::DisplayPage(int tag) {
   setWindowModified(modified);
   VertScrollBox1->verticalScrollBar()->setValue(0);
   StartFadeIn();
-  if (failed) ShowError(kErrDisplayPage, "DisplayPage");
+  if (failed) ShowError(ErrorCode::kPageNotShown, "DisplayPage");
   // A screen file put into the folder (or taken away) shows in the tree with the next page.
   RefreshTreeAvailability();
   UpdateMenuItems();
@@ -172,8 +150,29 @@ void TfrmMain::DisplayPage(int tag) {
 void TfrmMain::CalculateAndShow(bool storeFirst) {
   if (!session.store) return;
   if (storeFirst) Components2Answers(pnlMainForm, session);
-  session.store->Calculate();
+  Calculate(*session.store);
   Answer2Components(pnlMainForm, session);
+}
+
+bool TfrmMain::PageOnScreen() const {
+  // A hidden panel is either being rebuilt for another page (CurType already names it) or
+  // was put away by Close: its controls are not to be stored.
+  return session.store && session.CurType != -1 && pnlMainForm->isVisibleTo(this);
+}
+
+void TfrmMain::StoreShownPage() {
+  if (PageOnScreen()) Components2Answers(pnlMainForm, session);
+}
+
+void TfrmMain::CommitEdit() {
+  QWidget* focus = QApplication::focusWidget();
+  if (focus && pnlMainForm->isAncestorOf(focus)) editing->CalcOnExit(focus);
+}
+
+void TfrmMain::CompleteCalc() {
+  if (!PageOnScreen()) return;
+  CalculateAndShow(true);
+  UpdateMenuItems();
 }
 
 void TfrmMain::SelectTreeItemOfPage() {
@@ -185,38 +184,28 @@ void TfrmMain::SelectTreeItemOfPage() {
   TreeView1->scrollToItem(item);
 }
 
-void TfrmMain::NextClick() {
-  if (session.CurType == -1 || !session.store) return;
-  const auto target = NextPage(*session.store, {session.CurType, session.CurPage});
-  if (!target) return;
-  mnuInvisible->setProperty("Tag", PageTag(target->type, target->cont));
-  DisplayAPage(mnuInvisible);
-}
-
-void TfrmMain::PriorClick() {
-  if (session.CurType == -1 || !session.store) return;
-  const auto target = PriorPage(*session.store, {session.CurType, session.CurPage});
-  if (!target) return;
-  mnuInvisible->setProperty("Tag", PageTag(target->type, target->cont));
-  DisplayAPage(mnuInvisible);
-}
-
-void TfrmMain::RefreshClick() {
+void TfrmMain::ShowPageAgain() {
   if (session.CurType == -1) return;
-  mnuInvisible->setProperty("Tag", PageTag(session.CurType, session.CurPage));
-  DisplayAPage(mnuInvisible);
+  // The user stays where he was on the page: only a page change starts at the top.
+  const int scrolled = VertScrollBox1->verticalScrollBar()->value();
+  ShowPageFromMenu(PageTag(session.CurType, session.CurPage));
+  VertScrollBox1->widget()->adjustSize();
+  VertScrollBox1->verticalScrollBar()->setValue(scrolled);
+}
+
+void TfrmMain::HidePage() {
+  pnlMainForm->setVisible(false);
+  if (auto* hint = findChild<QLabel*>("lblNoPage")) hint->setVisible(true);
 }
 
 void TfrmMain::UpdateMenuItems() {
   if (!session.store) return;
-  SetOverride(QApplication::focusWidget());
-  RefreshPrintMenuItems(*this);
+  editing->SetOverride(QApplication::focusWidget());
+  printing->RefreshItems();
   setWindowTitle(Caption(session));
   setWindowModified(session.Modified);
-  Button("cbtnRefresh")->setVisible(true);
-  Button("cbtnSmlRefresh")->setVisible(true);
   if (session.CurType != -1) UpdateContinuationItems();
-  UpdateNavigationButtons();
+  commands.Refresh();
   if (QTreeWidgetItem* step = TreeItem("tvwSelectExemptionFile")) {
     const std::string file = FileNamePart(session.store->ExemptionFile);
     step->setText(0, file.empty() ? QStringLiteral("3. Select Exemption File")
@@ -224,7 +213,9 @@ void TfrmMain::UpdateMenuItems() {
                                         QString::fromStdString(file));
   }
   if (auto* name = findChild<QLabel*>("lblPageName"))
-    name->setText(session.CurType == -1 ? QString() : PageName(session.CurType, session.CurPage));
+    name->setText(session.CurType == -1 || !pnlMainForm->isVisibleTo(this)
+                      ? QString()
+                      : PageName(session.CurType, session.CurPage));
 }
 
 void TfrmMain::UpdateContinuationItems() {
@@ -236,14 +227,6 @@ void TfrmMain::UpdateContinuationItems() {
       if (QTreeWidgetItem* item = TreeItem("tvw" + base + suffix)) item->setHidden(!pages);
     }
   }
-}
-
-void TfrmMain::UpdateNavigationButtons() {
-  std::optional<PageRef> shown;
-  if (session.CurType != -1) shown = PageRef{session.CurType, session.CurPage};
-  const NavigationButtons buttons = ButtonsFor(*session.store, shown);
-  for (const char* name : {"cbtnPrior", "cbtnSmlPrior"}) Button(name)->setVisible(buttons.prior);
-  for (const char* name : {"cbtnNext", "cbtnSmlNext"}) Button(name)->setVisible(buttons.next);
 }
 
 bool TfrmMain::ScreenExists(int pageType) const {

@@ -9,24 +9,32 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSplitter>
 #include <QTreeWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 
 #include "calc/means_test_folders.h"
-#include "case/file_commands.h"
 #include "case/navigation.h"
+#include "entry/files/file_commands_ui.h"
 #include "entry/main_window.h"
 #include "entry/user_prompts.h"
 #include "services/show_error.h"
+#include "session/file_commands.h"
 
 namespace tessaly {
 
 namespace {
 
-constexpr int kErrTemplateMissing = 1102;
-constexpr int kErrFormShow = 1605;
+// The tree never starts closed: on narrow screens it takes this much room beside the page.
+constexpr int kNarrowTreeWidth = 180;
+constexpr char kSplitterKey[] = "MainWindow/splitter";
+
+QString WindowStateFile(const AppFolders& folders) {
+  return QString::fromStdString((folders.home / "Window.ini").string());
+}
 
 // The tree's type is a little larger than the page's, so the steps read at a glance.
 constexpr double kTreeFontGrowth = 1.0;
@@ -63,7 +71,7 @@ void TfrmMain::FormCreate() {
     if (!store) return;  // reported (1134); the window opens with an empty case
     session.store = std::move(store);
   } else {
-    ShowError(kErrTemplateMissing);
+    ShowError(ErrorCode::kTemplateMissing);
   }
 }
 
@@ -87,10 +95,11 @@ void TfrmMain::FormShow() {
       if (QTreeWidgetItem* item = TreeItem(name)) item->setExpanded(true);
     }
     RefreshRecentFiles();
+    RestoreSplitter();
     DisplayPage(0);
     PanelWidth = static_cast<int>(pnlMainForm->sizeHint().width() / ZoomFactor);
   } catch (const std::exception&) {
-    ShowError(kErrFormShow, "FormShow");
+    ShowError(ErrorCode::kStartUpDisplayFailed, "FormShow");
   }
 }
 
@@ -99,7 +108,10 @@ void TfrmMain::ApplyScreenLayout(QSize screen) {
   const int height = screen.height() - static_cast<int>(std::trunc(0.075 * screen.height()));
   resize(layout.windowWidth, height);
   move((screen.width() - layout.windowWidth) / 2, (screen.height() - height) / 2);
-  splitter->setSizes({layout.treeWidth, std::max(0, layout.windowWidth - layout.treeWidth)});
+  // The table leaves no room for the tree below 1152 pixels; a tree the user cannot see or
+  // find is worse than a narrower page.
+  const int treeWidth = std::max(layout.treeWidth, kNarrowTreeWidth);
+  splitter->setSizes({treeWidth, std::max(0, layout.windowWidth - treeWidth)});
   // The tree's horizontal scale on narrow screens: a smaller type in the same height.
   QFont font = TreeView1->font();
   font.setPointSizeF(treeFontPoints_ * layout.treeScale);
@@ -150,7 +162,7 @@ bool TfrmMain::FormCloseQuery() {
   if (!session.Modified) return true;
   switch (UserPrompts::Instance().AskSaveChanges(this)) {
     case QMessageBox::Yes:
-      SaveFile();
+      files->Save();
       // A save that did not happen (cancelled, failed) keeps the window and the case.
       return !session.Modified;
     case QMessageBox::No:
@@ -162,10 +174,18 @@ bool TfrmMain::FormCloseQuery() {
 
 void TfrmMain::FormClose() {
   WriteINI(settings, SettingsFilePath(folders));
+  // Where the user put the splitter between the tree and the page comes back next time.
+  QSettings state(WindowStateFile(folders), QSettings::IniFormat);
+  state.setValue(kSplitterKey, splitter->saveState());
 }
 
-void TfrmMain::ExitClick() {
-  close();
+void TfrmMain::RestoreSplitter() {
+  const QSettings state(WindowStateFile(folders), QSettings::IniFormat);
+  const QByteArray saved = state.value(kSplitterKey).toByteArray();
+  if (saved.isEmpty() || !splitter->restoreState(saved)) return;
+  // A tree closed to nothing is opened again: it is the way to every page.
+  const QList<int> sizes = splitter->sizes();
+  if (sizes.value(0) == 0) splitter->setSizes({kNarrowTreeWidth, std::max(0, sizes.value(1))});
 }
 
 void TfrmMain::SendTab() {
@@ -189,7 +209,7 @@ bool TfrmMain::KeyDown(QKeyEvent* event) {
       if (mods != Qt::NoModifier) return false;
       if (inTree) {
         // Enter on a tree item does what a click does.
-        DisplayAPage(TreeView1->currentItem());
+        ChooseTreeItem(TreeView1->currentItem());
         return true;
       }
       // Enter moves on like Tab: the field left is stored and the case recalculated.

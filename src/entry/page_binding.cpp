@@ -217,7 +217,7 @@ void FillChildren(QWidget* container, const TAnswer& store, int type, int cont) 
       if (!control->children().isEmpty()) FillChildren(control, store, type, cont);
     }
   } catch (const std::exception&) {
-    ShowError(1401, "Answer2Components");
+    ShowError(ErrorCode::kPageNotFilled, "Answer2Components");
   }
 }
 
@@ -253,7 +253,7 @@ void StoreChildren(QWidget* container, TAnswer& store, int type, int cont) {
       if (!control->children().isEmpty()) StoreChildren(control, store, type, cont);
     }
   } catch (const std::exception&) {
-    ShowError(1402, "Components2Answers");
+    ShowError(ErrorCode::kPageNotStored, "Components2Answers");
   }
 }
 

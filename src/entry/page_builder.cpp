@@ -369,7 +369,7 @@ bool LoadPageScreen(QWidget* panel, const std::filesystem::path& psfFolder, int 
     error = file.string() + ": the screen is written for page type " +
             std::to_string(screen->page) + ", not " + std::to_string(pageType);
   if (!error.empty()) {
-    ShowError(1602, "DisplayPage: " + error);
+    ShowError(ErrorCode::kScreenFileUnusable, error);
     return false;
   }
   ClearPagePanel(panel);

@@ -13,7 +13,8 @@
 #include <functional>
 
 #include "case/continuation_pages.h"
-#include "entry/multiple_page_dialog.h"
+#include "entry/continuation/multiple_page_dialog.h"
+#include "gui/gui_commands.h"
 #include "gui/main_window_test_support.h"
 #include "screens/screen_model.h"
 #include "support/error_recorder.h"
@@ -56,9 +57,7 @@ struct ContinuationWindow {
 
 // Answers the page-choice dialog once it shows: the page (1..) or Cancel (0).
 void ChoosePage(int page, QStringList* listed = nullptr) {
-  QTimer::singleShot(0, [page, listed] {
-    auto* dialog = qobject_cast<TfrmMultiple*>(QApplication::activeModalWidget());
-    ASSERT_NE(dialog, nullptr);
+  testing::AnswerNextModal<TfrmMultiple>([page, listed](TfrmMultiple* dialog) {
     if (listed)
       for (int i = 0; i < dialog->ComboBox1->count(); ++i)
         listed->push_back(dialog->ComboBox1->itemText(i));
@@ -236,7 +235,7 @@ TEST(ContinuationPagesGui, DeleteMovesLaterPagesUpAndShowsWhatTheStoreHolds) {
     EXPECT_EQ(w.window.session.Modified, deleted);
     // Storing the screen again changes nothing: it shows what the store holds.
     const std::string held = store.Get(c.shownAfter.type, c.shownAfter.cont, 5);
-    w.window.RefreshClick();
+    testing::RunCommand(w.window, "mnuRefresh");
     EXPECT_EQ(store.Get(c.shownAfter.type, c.shownAfter.cont, 5), held);
     EXPECT_TRUE(rec.empty());
     UserPrompts::Instance().ClearQueues();

@@ -1,4 +1,4 @@
-#include "entry/error_dialog.h"
+#include "entry/help/error_dialog.h"
 
 #include <gtest/gtest.h>
 

@@ -19,6 +19,7 @@
 #include <iostream>
 
 #include "calc/conversions.h"
+#include "gui/gui_commands.h"
 #include "gui/main_window_test_support.h"
 #include "screens/field_display.h"
 #include "screens/screen_model.h"
@@ -127,13 +128,13 @@ TEST(FieldEditing, TheFieldBeingEditedStaysWithItsOwnPage) {
   for (const char* command : {"next", "tree"}) {
     SCOPED_TRACE(command);
     if (std::string(command) == "next") {
-      w.window.NextClick();
+      testing::RunCommand(w.window, "mnuNext");
     } else {
       if (!w.window.ScreenExists(29)) continue;
       w.window.DisplayPage(0);
       w.Edit(1010)->setFocus();
       QTest::keyClicks(w.Edit(1010), "More");
-      w.window.ContinuationDlg(29);
+      testing::RunCommand(w.window, "mnuSchedD_View");
     }
     EXPECT_EQ(w.window.session.store->Get(0, 0, 10),
               std::string(command) == "next" ? "Typed" : "TypedMore");
@@ -212,7 +213,7 @@ TEST(FieldEditing, OverrideKeepsTheTypedValueUntilCancelled) {
   w.Enter(2041, "55");
   w.Enter(2039, "200");
   EXPECT_DOUBLE_EQ(Str2Float_0(w.Stored(41)), 55.0);
-  window.RefreshClick();
+  testing::RunCommand(window, "mnuRefresh");
   EXPECT_DOUBLE_EQ(Str2Float_0(w.Stored(41)), 55.0);
   EXPECT_DOUBLE_EQ(Str2Float_0(w.Edit(2041)->text().toStdString()), 55.0);
 

@@ -1,7 +1,7 @@
 // The file commands of the main window: the save question before a case is replaced, Save of
 // an untitled case, Save As and its extension, the recent-file list, refused and vanished
 // files, New and Close.
-#include "case/file_commands.h"
+#include "session/file_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <QTest>
 #include <optional>
 
+#include "gui/gui_commands.h"
 #include "gui/main_window_test_support.h"
 #include "support/error_recorder.h"
 
@@ -45,7 +46,7 @@ UserPrompts& Prompts() {
 // Saves the case under `file` through Save As.
 void SaveAs(TfrmMain& window, const std::filesystem::path& file) {
   Prompts().queuedPaths.push_back(QString::fromStdString(file.string()));
-  window.SaveAsClick();
+  testing::RunCommand(window, "mnuSaveAs");
 }
 
 TEST(FileCommands, SaveQuestionBeforeNewOpenAndReopen) {
@@ -80,7 +81,7 @@ TEST(FileCommands, SaveQuestionBeforeNewOpenAndReopen) {
     TypeLastName(window, "Other");
     SaveAs(window, other);
     ASSERT_TRUE(std::filesystem::exists(other));
-    window.NewClick();
+    testing::RunCommand(window, "mnuNew");
     Prompts().ClearQueues();
 
     TypeLastName(window, "Typed");
@@ -90,10 +91,10 @@ TEST(FileCommands, SaveQuestionBeforeNewOpenAndReopen) {
           c.saveAsPath->isEmpty() ? QString()
                                   : QString::fromStdString((home.Home() / "typed.tsy").string()));
     if (std::string(c.command) == "new") {
-      window.NewClick();
+      testing::RunCommand(window, "mnuNew");
     } else if (std::string(c.command) == "open") {
       Prompts().queuedPaths.push_back(QString::fromStdString(other.string()));
-      window.OpenClick();
+      testing::RunCommand(window, "mnuOpen");
     } else {
       window.MenuItem("HX0")->trigger();
     }
@@ -140,7 +141,7 @@ TEST(FileCommands, SaveOfAnUntitledCaseGoesThroughSaveAs) {
         c.chosen.isEmpty()
             ? QString()
             : QString::fromStdString((home.Home() / c.chosen.toStdString()).string()));
-    window.SaveFile();
+    testing::RunCommand(window, "mnuSave");
     ASSERT_EQ(Prompts().askedTitles.size(), 1u);
     EXPECT_EQ(Prompts().askedTitles[0], "File|Save As Dialog");
     if (c.codes == std::vector<int>{-1}) {
@@ -249,7 +250,7 @@ TEST(FileCommands, RefusedFileNeverBecomesTheCurrentFile) {
       window.MenuItem("HX0")->trigger();
     } else {
       Prompts().queuedPaths.push_back(QString::fromStdString(bad.string()));
-      window.OpenClick();
+      testing::RunCommand(window, "mnuOpen");
     }
     ASSERT_FALSE(rec.empty());
     EXPECT_EQ(rec.codes().back(), c.codes.back());
@@ -258,7 +259,7 @@ TEST(FileCommands, RefusedFileNeverBecomesTheCurrentFile) {
     EXPECT_EQ(window.session.store->Get(0, 0, 10), c.untitledAfter ? "" : "Good");
     // Saving now never writes over the refused file.
     Prompts().queuedPaths.push_back(QString());
-    window.SaveFile();
+    testing::RunCommand(window, "mnuSave");
     EXPECT_EQ(ReadBytes(bad), "this is no client file\r\n");
   }
 }
@@ -301,7 +302,7 @@ TEST(FileCommands, NewGivesAnUntitledCaseAndCloseHidesThePage) {
   // Save of the new case asks for a name.
   Prompts().ClearQueues();
   Prompts().queuedPaths.push_back(QString());
-  window.SaveFile();
+  testing::RunCommand(window, "mnuSave");
   EXPECT_EQ(Prompts().askedTitles.size(), 1u);
 
   window.MenuItem("mnuClose")->trigger();
@@ -312,7 +313,7 @@ TEST(FileCommands, NewGivesAnUntitledCaseAndCloseHidesThePage) {
   window.pnlMainForm->setVisible(true);
   TypeLastName(window, "Unsaved");
   Prompts().queuedButtons.push_back(QMessageBox::Cancel);
-  window.CloseClick();
+  testing::RunCommand(window, "mnuClose");
   EXPECT_TRUE(window.pnlMainForm->isVisible());
   EXPECT_EQ(window.session.store->Get(0, 0, 10), "Unsaved");
   EXPECT_TRUE(rec.empty());

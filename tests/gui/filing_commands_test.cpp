@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "gui/gui_commands.h"
 #include "gui/main_window_test_support.h"
 #include "support/error_recorder.h"
 
@@ -19,9 +20,7 @@ using testing::WindowHome;
 
 // Answers the next modal dialog: line `line` of the named combo box, then the named button.
 void AnswerNextDialog(const char* combo, int line, const char* button) {
-  QTimer::singleShot(0, [=] {
-    QWidget* dialog = QApplication::activeModalWidget();
-    ASSERT_NE(dialog, nullptr);
+  testing::AnswerNextModal<QDialog>([=](QDialog* dialog) {
     if (line >= 0) dialog->findChild<QComboBox*>(combo)->setCurrentIndex(line);
     dialog->findChild<QPushButton*>(button)->click();
   });
@@ -35,14 +34,14 @@ TEST(FilingCommands, MatrixFileIsWrittenWhereTheUserChose) {
   const auto file = home.Home() / "Matrix" / "smith";
   UserPrompts::Instance().queuedPaths = {QString::fromStdString(file.string())};
   ErrorRecorder rec;  // the desktop may have nothing to open the file with (1110)
-  window.CreditorMatrixClick();
+  testing::RunCommand(window, "mnuCreditorMatrix");
   const std::string text = ReadBytes(file.string() + ".txt");
   EXPECT_NE(text.find("ACME BANK"), std::string::npos) << text;
   EXPECT_EQ(UserPrompts::Instance().askedTitles.front(), "Make ASCII Matrix");
 
   UserPrompts::Instance().ClearQueues();
   UserPrompts::Instance().queuedPaths = {""};  // cancelled: nothing written
-  window.CreditorMatrixClick();
+  testing::RunCommand(window, "mnuCreditorMatrix");
   EXPECT_FALSE(std::filesystem::exists(home.Home() / "Matrix" / ".txt"));
 }
 
@@ -55,12 +54,12 @@ TEST(FilingCommands, UploadFileTakesTheChosenCountyAndCancellingWritesNothing) {
 
   AnswerNextDialog("ComboBox1", -1, "cbtnCancel");
   UserPrompts::Instance().queuedPaths = {QString::fromStdString(file.string())};
-  window.CaseUploadClick();
+  testing::RunCommand(window, "mnuCaseUpload");
   EXPECT_TRUE(UserPrompts::Instance().askedTitles.empty());  // no save dialog after Cancel
   EXPECT_FALSE(std::filesystem::exists(file));
 
   AnswerNextDialog("ComboBox1", 0, "cbtnOk");
-  window.CaseUploadClick();
+  testing::RunCommand(window, "mnuCaseUpload");
   const std::string text = ReadBytes(file);
   EXPECT_NE(text.find("|48001|"), std::string::npos) << text;  // Anderson County, the first line
   EXPECT_EQ(UserPrompts::Instance().askedTitles.front(), "Make Case Upload File");
@@ -71,13 +70,13 @@ TEST(FilingCommands, ChoosingADistrictMultiplierMarksTheCaseAndRecalculates) {
   TfrmMain window(WindowHome::Options());
   window.session.Modified = false;
   AnswerNextDialog("cbxDistrict", 2, "cbtnOk");
-  window.SelectDistrictMultiplierClick();
+  testing::RunCommand(window, "mnuDistrictMultiplier");
   EXPECT_EQ(window.session.store->DistrictMultiplierIdx, 2);
   EXPECT_TRUE(window.session.Modified);
 
   window.session.Modified = false;
   AnswerNextDialog("cbxDistrict", 5, "cbtnCancel");
-  window.SelectDistrictMultiplierClick();
+  testing::RunCommand(window, "mnuDistrictMultiplier");
   EXPECT_EQ(window.session.store->DistrictMultiplierIdx, 2);
   EXPECT_FALSE(window.session.Modified);
 }

@@ -9,9 +9,10 @@
 #include <QSlider>
 #include <QTimer>
 
-#include "entry/error_dialog.h"
 #include "entry/gui_startup.h"
-#include "entry/zoom_dialog.h"
+#include "entry/help/error_dialog.h"
+#include "entry/options/zoom_dialog.h"
+#include "gui/gui_commands.h"
 #include "gui/main_window_test_support.h"
 #include "support/error_recorder.h"
 
@@ -25,11 +26,7 @@ using testing::WriteBytes;
 // Answers the next modal dialog of type T with `answer` once it shows.
 template <typename T>
 void AnswerNextDialog(std::function<void(T*)> answer) {
-  QTimer::singleShot(0, [answer] {
-    auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-    ASSERT_NE(dialog, nullptr);
-    answer(dialog);
-  });
+  testing::AnswerNextModal<T>(answer);
 }
 
 TEST(ZoomDialog, OkScalesThePageAndCancelChangesNothing) {
@@ -66,7 +63,7 @@ TEST(ZoomDialog, OkScalesThePageAndCancelChangesNothing) {
     // The page's controls take the zoom, on this page and the next ones shown.
     auto* scaled = window.pnlMainForm->findChild<QLineEdit*>(editName);
     EXPECT_EQ(scaled->minimumWidth(), static_cast<int>(baseWidth * window.ZoomFactor + 0.5));
-    window.RefreshClick();
+    testing::RunCommand(window, "mnuRefresh");
     scaled = window.pnlMainForm->findChild<QLineEdit*>(editName);
     EXPECT_EQ(scaled->minimumWidth(), static_cast<int>(baseWidth * window.ZoomFactor + 0.5));
   }

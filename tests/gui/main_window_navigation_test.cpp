@@ -14,6 +14,7 @@
 
 #include "case/form_tree.h"
 #include "case/page_catalogue.h"
+#include "gui/gui_commands.h"
 #include "gui/main_window_test_support.h"
 #include "screens/screen_model.h"
 #include "support/error_recorder.h"
@@ -208,7 +209,7 @@ TEST(MainWindowNavigation, TreeItemsTurnOnWhenTheirScreenFileAppears) {
 
   std::filesystem::copy_file(WindowHome::Data() / "PSF" / ScreenFileName(1),
                              screens / ScreenFileName(1));
-  window.RefreshClick();
+  testing::RunCommand(window, "mnuRefresh");
   EXPECT_FALSE(window.TreeItem(page2)->isDisabled());
   EXPECT_TRUE(window.MenuItem("mnuPage100")->isEnabled());
   emit window.TreeView1->itemClicked(window.TreeItem(page2), 0);
@@ -222,7 +223,7 @@ TEST(MainWindowNavigation, ContinuationViewAndDeleteItemsFollowThePageCounts) {
   TfrmMain window(WindowHome::Options());
   window.show();
   window.session.store->SetPgCt(29, 2);
-  window.RefreshClick();
+  testing::RunCommand(window, "mnuRefresh");
   EXPECT_TRUE(window.MenuItem("mnuSchedD_View")->isVisible());
   EXPECT_TRUE(window.MenuItem("mnuSchedD_Delete")->isVisible());
   EXPECT_FALSE(window.TreeItem("tvwSchedD_View")->isHidden());

@@ -11,8 +11,9 @@
 #include <set>
 
 #include "case/page_catalogue.h"
+#include "gui/gui_commands.h"
 #include "gui/main_window_test_support.h"
-#include "services/settings.h"
+#include "session/settings.h"
 #include "support/error_recorder.h"
 
 namespace tessaly {
@@ -193,50 +194,43 @@ TEST(MainWindowShortcuts, TableKeysAndNoKeyUsedTwice) {
   EXPECT_GE(owner.size(), expected.size());
 }
 
-// A window whose Save succeeds or fails as the test says.
-class SavingWindow : public TfrmMain {
- public:
-  using TfrmMain::TfrmMain;
-  bool saveSucceeds = true;
-  int saves = 0;
-  void SaveFile() override {
-    ++saves;
-    if (saveSucceeds) session.Modified = false;
-  }
-};
-
 TEST(MainWindowClose, SaveQuestionDecidesWhetherTheWindowCloses) {
   struct Case {
     const char* what;
     bool modified;
     std::optional<QMessageBox::StandardButton> answer;
-    bool saveSucceeds;
+    bool saveSucceeds;  // the case's file lies in a folder that exists
     bool closes;
-    int saves;
+    bool saved;
   };
   const Case cases[] = {
-      {"nothing changed: no question", false, std::nullopt, true, true, 0},
-      {"Yes saves, then closes", true, QMessageBox::Yes, true, true, 1},
-      {"Yes with a save that fails keeps the window", true, QMessageBox::Yes, false, false, 1},
-      {"No closes without saving", true, QMessageBox::No, true, true, 0},
-      {"Cancel keeps the window", true, QMessageBox::Cancel, true, false, 0},
+      {"nothing changed: no question", false, std::nullopt, true, true, false},
+      {"Yes saves, then closes", true, QMessageBox::Yes, true, true, true},
+      {"Yes with a save that fails keeps the window", true, QMessageBox::Yes, false, false, false},
+      {"No closes without saving", true, QMessageBox::No, true, true, false},
+      {"Cancel keeps the window", true, QMessageBox::Cancel, true, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     WindowHome home;
     ErrorRecorder rec;
-    SavingWindow window(WindowHome::Options());
-    window.saveSucceeds = c.saveSucceeds;
+    TfrmMain window(WindowHome::Options());
+    const std::filesystem::path file =
+        home.Home() / (c.saveSucceeds ? "TSY" : "no such folder") / "smith.tsy";
+    window.session.FileName = file.string();
     window.show();
     window.session.Modified = c.modified;
     if (c.answer) UserPrompts::Instance().queuedButtons.push_back(*c.answer);
-    window.MenuItem("mnuExit")->trigger();
+    testing::RunCommand(window, "mnuExit");
     EXPECT_EQ(window.isVisible(), !c.closes);
-    EXPECT_EQ(window.saves, c.saves);
+    EXPECT_EQ(std::filesystem::exists(file), c.saved);
     EXPECT_EQ(UserPrompts::Instance().askedTitles.size(), c.answer ? 1u : 0u);
     EXPECT_TRUE(UserPrompts::Instance().queuedButtons.empty());
     EXPECT_EQ(std::filesystem::exists(home.Home() / "Tessaly.ini"), c.closes);
-    EXPECT_TRUE(rec.empty());
+    // A failed save is reported (the file could not be written), and nothing else is.
+    EXPECT_EQ(rec.codes(), c.saveSucceeds
+                               ? std::vector<int>{}
+                               : std::vector<int>{CodeNumber(ErrorCode::kClientFileNotSaved)});
   }
 }
 
@@ -251,7 +245,7 @@ TEST(MainWindowClose, TypingIntoAFieldMarksTheCaseModified) {
   QTest::keyClicks(edit, "Northern");
   EXPECT_TRUE(window.session.Modified);
   // Showing another page stores the field and keeps the mark.
-  window.NextClick();
+  testing::RunCommand(window, "mnuNext");
   EXPECT_EQ(window.session.CurType, 1);
   EXPECT_TRUE(window.session.Modified);
 }

@@ -7,17 +7,16 @@
 #include <QTimer>
 
 #include "calc/means_test_folders.h"
-#include "entry/choose_county_dialog.h"
-#include "entry/district_multiplier_dialog.h"
+#include "entry/filing/choose_county_dialog.h"
+#include "entry/means_test/district_multiplier_dialog.h"
+#include "gui/gui_commands.h"
 
 namespace tessaly {
 namespace {
 
 // Answers the next modal dialog: picks a line of the named combo box, then clicks the button.
 void AnswerNextDialog(const char* combo, int line, const char* button) {
-  QTimer::singleShot(0, [=] {
-    QWidget* dialog = QApplication::activeModalWidget();
-    ASSERT_NE(dialog, nullptr);
+  testing::AnswerNextModal<QDialog>([=](QDialog* dialog) {
     auto* box = dialog->findChild<QComboBox*>(combo);
     if (line >= 0) box->setCurrentIndex(line);
     dialog->findChild<QPushButton*>(button)->click();

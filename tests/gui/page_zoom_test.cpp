@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <filesystem>
 
+#include "gui/gui_commands.h"
 #include "gui/main_window_test_support.h"
 #include "screens/screen_model.h"
 #include "support/error_recorder.h"
@@ -92,12 +93,12 @@ TEST(PageZoom, MeasuredSizesAreScaledOnceOnEveryPageShown) {
     w.window.ApplyZoom();
     ExpectScaled(base, zoom, w.Sizes());
     // Page 2 built again under the zoom, by leaving it and coming back and by Refresh.
-    w.window.PriorClick();
+    testing::RunCommand(w.window, "mnuPrior");
     ASSERT_EQ(w.window.session.CurType, 0);
-    w.window.NextClick();
+    testing::RunCommand(w.window, "mnuNext");
     ASSERT_EQ(w.window.session.CurType, 1);
     ExpectScaled(base, zoom, w.Sizes());
-    w.window.RefreshClick();
+    testing::RunCommand(w.window, "mnuRefresh");
     ExpectScaled(base, zoom, w.Sizes());
   }
   EXPECT_TRUE(rec.empty());

@@ -1,7 +1,7 @@
 // The print command: the selection dialog, the document written into the PDF folder, the
 // hand-off to LibreOffice or the default application (through a launcher that starts
 // nothing), Make PDF, the hand-off menu items and the Shrink Font Amount dialog.
-#include "entry/print_dialog.h"
+#include "entry/printing/print_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +18,9 @@
 #include <fstream>
 #include <set>
 
-#include "entry/shrink_font_dialog.h"
-#include "entry/word_processor.h"
+#include "entry/printing/shrink_font_dialog.h"
+#include "entry/printing/word_processor.h"
+#include "gui/gui_commands.h"
 #include "gui/main_window_test_support.h"
 #include "output/pdf_convert.h"
 #include "support/error_recorder.h"
@@ -52,9 +53,7 @@ std::set<std::string> Keys(const TfrmSelectedForms& dialog,
 // Answers the print dialog once it shows: `prepare` sets the ticks, then `button` is clicked.
 void AnswerPrintDialog(const char* button,
                        std::function<void(TfrmSelectedForms*)> prepare = nullptr) {
-  QTimer::singleShot(0, [=] {
-    auto* dialog = qobject_cast<TfrmSelectedForms*>(QApplication::activeModalWidget());
-    ASSERT_NE(dialog, nullptr);
+  testing::AnswerNextModal<TfrmSelectedForms>([=](TfrmSelectedForms* dialog) {
     if (prepare) prepare(dialog);
     dialog->findChild<QPushButton*>(button)->click();
   });
@@ -227,7 +226,7 @@ TEST_F(PrintCommandTest, DocumentIsWrittenToThePdfFolderAndOpened) {
       d->ClearAll();
       d->Box("101")->setChecked(true);
     });
-    window.SendToWordProcessor();
+    testing::RunCommand(window, "mnuMakePDF");
 
     const auto file = Pdf(c.expectedFile);
     ASSERT_TRUE(std::filesystem::exists(file));
@@ -270,7 +269,7 @@ TEST_F(PrintCommandTest, NothingIsWrittenWhenNothingPrints) {
     TfrmMain window(WindowHome::Options());
     told.clear();
     AnswerPrintDialog(c.button, c.prepare);
-    window.SendToWordProcessor();
+    testing::RunCommand(window, "mnuMakePDF");
     EXPECT_FALSE(std::filesystem::exists(Pdf("Untitled.rtf")));
     EXPECT_TRUE(launched.empty());
     if (c.message.empty()) {
@@ -288,7 +287,7 @@ TEST_F(PrintCommandTest, FailedStartReports1155AndKeepsTheDocument) {
   launchSucceeds = false;
   ErrorRecorder rec;
   AnswerPrintDialog("cbtnOk");
-  window.SendToWordProcessor();
+  testing::RunCommand(window, "mnuMakePDF");
   EXPECT_EQ(rec.codes(), std::vector<int>{1155});
   ASSERT_FALSE(rec.reports.empty());
   EXPECT_NE(rec.reports[0].detail.find("Untitled.rtf"), std::string::npos);
@@ -312,7 +311,7 @@ TEST_F(PrintCommandTest, MatrixBeyondItsPagesIsNoted) {
     d->ClearAll();
     d->Box("Matrix")->setChecked(true);
   });
-  window.SendToWordProcessor();
+  testing::RunCommand(window, "mnuMakePDF");
   ASSERT_EQ(told.size(), 1u);
   EXPECT_TRUE(told[0].contains("507 creditors")) << told[0].toStdString();
   EXPECT_TRUE(std::filesystem::exists(Pdf("Untitled.rtf")));
@@ -328,7 +327,7 @@ TEST_F(PrintCommandTest, MakePdfConvertsAndOpensThePdf) {
     d->ClearAll();
     d->Box("101")->setChecked(true);
   });
-  window.SendToWordProcessor();
+  testing::RunCommand(window, "mnuMakePDF");
   const auto pdf = Pdf("Untitled.pdf");
   ASSERT_TRUE(std::filesystem::exists(pdf)) << (told.empty() ? "" : told[0].toStdString());
   EXPECT_EQ(ReadBytes(pdf).rfind("%PDF", 0), 0u);
@@ -341,7 +340,7 @@ TEST_F(PrintCommandTest, MakePdfConvertsAndOpensThePdf) {
 
 TEST_F(PrintCommandTest, HandOffMenuItemsSayWhatTheyDo) {
   TfrmMain window(WindowHome::Options());
-  RefreshPrintMenuItems(window);
+  window.UpdateMenuItems();
   QAction* writer = window.MenuItem("mnuForceWord");
   QAction* other = window.MenuItem("mnuForceWordPad");
   QAction* find = window.MenuItem("mnuFindWord");
@@ -415,7 +414,7 @@ TEST_F(PrintCommandTest, PrintItemLooksForLibreOfficeAgainWhenTheUserChoosesTheP
 
     // Pages and fields do not look for the program again.
     std::filesystem::remove(soffice);
-    window.NextClick();
+    testing::RunCommand(window, "mnuNext");
     EXPECT_EQ(print->text(), "&Print / Make PDF...");
 
     UserPrompts::Instance().queuedPaths = {""};  // Find LibreOffice: nothing chosen
@@ -442,9 +441,7 @@ TEST(ShrinkFontDialog, OkTakesTheAmountAndCancelKeepsIt) {
     SCOPED_TRACE(std::to_string(c.before) + " " + c.button);
     TfrmMain window(WindowHome::Options());
     window.ShrinkAmount = c.before;
-    QTimer::singleShot(0, [&] {
-      auto* dialog = qobject_cast<TfrmShrinkFont*>(QApplication::activeModalWidget());
-      ASSERT_NE(dialog, nullptr);
+    testing::AnswerNextModal<TfrmShrinkFont>([&](TfrmShrinkFont* dialog) {
       EXPECT_EQ(dialog->windowTitle(), "Shrink Font Amount");
       EXPECT_EQ(dialog->ListBox1->count(), 7);
       EXPECT_EQ(dialog->ListBox1->item(6)->text(), "3.0");
@@ -452,7 +449,7 @@ TEST(ShrinkFontDialog, OkTakesTheAmountAndCancelKeepsIt) {
       dialog->ListBox1->setCurrentRow(c.chosenLine);
       dialog->findChild<QPushButton*>(c.button)->click();
     });
-    window.ShrinkFontAmountOnClick();
+    testing::RunCommand(window, "mnuShrinkFontAmount");
     EXPECT_DOUBLE_EQ(window.ShrinkAmount, c.after);
   }
 }

@@ -1,4 +1,4 @@
-#include "entry/district_multiplier_dialog.h"
+#include "entry/means_test/district_multiplier_dialog.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -1,18 +1,12 @@
-#include "entry/zoom_dialog.h"
+#include "entry/options/zoom_dialog.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QSlider>
-#include <QSplitter>
 #include <QVBoxLayout>
 #include <cmath>
-
-#include "entry/main_window.h"
 
 namespace tessaly {
 
@@ -72,22 +66,6 @@ double TfrmWindowScale::Value() const {
 
 void TfrmWindowScale::SetValue(double zoom) {
   TrackBar1->setValue(static_cast<int>(std::lround(zoom * 100)));
-}
-
-void TfrmMain::ZoomClick() {
-  TfrmWindowScale dialog(ZoomFactor, this);
-  if (dialog.exec() != QDialog::Accepted) return;
-  ZoomFactor = dialog.Value();
-  ApplyZoom();
-  // The window takes the zoomed page's width beside the tree, centred on its screen.
-  const int treeWidth = splitter->sizes().value(0);
-  const int width = static_cast<int>(std::trunc(treeWidth + PanelWidth * ZoomFactor)) + 24 +
-                    VertScrollBox1->verticalScrollBar()->sizeHint().width() + 36;
-  resize(width, height());
-  if (QScreen* s = screen()) {
-    const QRect area = s->availableGeometry();
-    move(area.center() - rect().center());
-  }
 }
 
 }  // namespace tessaly

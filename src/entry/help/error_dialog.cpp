@@ -1,4 +1,4 @@
-#include "entry/error_dialog.h"
+#include "entry/help/error_dialog.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "entry/help/help_commands.h"
 #include "platform/desktop.h"
 #include "services/error_catalogue.h"
 #include "services/help_pages.h"
@@ -74,7 +75,7 @@ TfrmErrorDlg::TfrmErrorDlg(const ErrorReport& report, QWidget* parent)
 
 void TfrmErrorDlg::HelpOnClick() {
   const std::string topic = ErrorHelpTopic(TheErrNo);
-  platform::OpenAddress(QString::fromStdString(HelpTopicAddress(g_dataFolder, topic)));
+  OpenHelpPage(parentWidget(), QString::fromStdString(HelpTopicAddress(g_dataFolder, topic)));
 }
 
 void InstallDialogErrorReporter(const std::filesystem::path& dataFolder) {

@@ -1,4 +1,4 @@
-#include "entry/print_dialog.h"
+#include "entry/printing/print_dialog.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "entry/choose_county_dialog.h"
+#include "entry/filing/choose_county_dialog.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -14,13 +14,12 @@
 #include <functional>
 #include <optional>
 
+#include "entry/notify.h"
 #include "output/pdf_convert.h"
 
 class QWidget;
 
 namespace tessaly {
-
-class TfrmMain;
 
 // Which program opens a printed RTF document.
 enum class WordProcessorChoice {
@@ -76,26 +75,6 @@ class ScopedLauncher {
   Launcher previous_;
 };
 
-// How the program tells the user something that is not an error (nothing to print, where
-// the PDF went wrong). `warning` selects the warning icon.
-using Notifier =
-    std::function<void(QWidget* parent, const QString& title, const QString& text, bool warning)>;
-
-// Installs a notifier and returns the previous one; an empty notifier restores message boxes.
-Notifier SetNotifier(Notifier notifier);
-void Notify(QWidget* parent, const QString& title, const QString& text, bool warning = false);
-
-class ScopedNotifier {
- public:
-  explicit ScopedNotifier(Notifier notifier) : previous_(SetNotifier(std::move(notifier))) {}
-  ~ScopedNotifier() { SetNotifier(std::move(previous_)); }
-  ScopedNotifier(const ScopedNotifier&) = delete;
-  ScopedNotifier& operator=(const ScopedNotifier&) = delete;
-
- private:
-  Notifier previous_;
-};
-
 // The start that opens the RTF document under the current settings: soffice with the file
 // when LibreOffice is chosen, else the default application.
 LaunchRequest RtfLaunchRequest(const std::filesystem::path& rtf);
@@ -104,10 +83,6 @@ LaunchRequest RtfLaunchRequest(const std::filesystem::path& rtf);
 // launcher. False with the reason in `error` when the program could not be started.
 bool OpenRtfDocument(const std::filesystem::path& rtf, QString& error);
 bool OpenPdfDocument(const std::filesystem::path& pdf, QString& error);
-
-// Gives the print and hand-off menu items of the window the texts, check marks and tips of
-// this platform ("Open With LibreOffice", "Find LibreOffice: FOUND", ...).
-void RefreshPrintMenuItems(TfrmMain& window);
 
 // Converts the RTF document to PDF on a worker thread while a progress window with a Cancel
 // button shows over `parent`; the window keeps painting and answering meanwhile. Uses

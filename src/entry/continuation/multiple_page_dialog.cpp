@@ -1,4 +1,4 @@
-#include "entry/multiple_page_dialog.h"
+#include "entry/continuation/multiple_page_dialog.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

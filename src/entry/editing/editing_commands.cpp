@@ -1,6 +1,5 @@
-// Field editing on the shown page: leaving a field (reformat, store, quick calculation,
-// refill), entering one (scrolling it into view, the override items), digit boxes that move
-// on after a digit, overrides, Insert Today, and Copy / Paste of a field's text.
+#include "entry/editing/editing_commands.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -12,8 +11,12 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include "calc/calc_driver.h"
 #include "entry/control_properties.h"
+#include "entry/creditors/creditor_commands.h"
 #include "entry/main_window.h"
+#include "entry/property/property_commands.h"
+#include "entry/tool_icons.h"
 #include "screens/field_editing.h"
 #include "screens/screen_model.h"
 
@@ -41,23 +44,33 @@ void ReplaceText(QLineEdit* edit, const QString& text) {
 
 }  // namespace
 
-bool TfrmMain::PageOnScreen() const {
-  // A hidden panel is either being rebuilt for another page (CurType already names it) or
-  // was put away by Close: its controls are not to be stored.
-  return session.store && session.CurType != -1 && pnlMainForm->isVisibleTo(this);
+EditingCommands::EditingCommands(TfrmMain& window) : w_(window) {
+  CommandRegistry& r = w_.commands;
+  r.Add(
+      {"mnuOverride", "&Override", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V),
+       "Override the calculated field", "Override", DrawToolIcon(ToolIcon::kOverride), "Ovride",
+       "popOverride", "Override"},
+      [this] { Override(); },
+      [this] {
+        return CommandState{showOverride_, true};
+      });
+  r.Add(
+      {"mnuCancelOverride", "&Cancel Override", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_U),
+       "Cancel the override", "CancelOverride", DrawToolIcon(ToolIcon::kCancelOverride), "Cancel",
+       "popDontOverride", "Cancel Override"},
+      [this] { Override(); },
+      [this] {
+        return CommandState{showCancel_, true};
+      });
+  r.Add({"mnuInsertToday", "Insert Today", QKeySequence(Qt::CTRL | Qt::Key_T),
+         "Put today's date into the field"},
+        [this] { InsertToday(); });
+  r.Add({"popCopy", "Copy"}, [this] { Copy(); });
+  r.Add({"popPaste", "Paste"}, [this] { Paste(); });
 }
 
-void TfrmMain::StoreShownPage() {
-  if (PageOnScreen()) Components2Answers(pnlMainForm, session);
-}
-
-void TfrmMain::CommitEdit() {
-  QWidget* focus = QApplication::focusWidget();
-  if (focus && pnlMainForm->isAncestorOf(focus)) CalcOnExit(focus);
-}
-
-void TfrmMain::CalcOnExit(QWidget* sender) {
-  if (calcOnExitRunning_ || !sender || !PageOnScreen() || !pnlMainForm->isAncestorOf(sender))
+void EditingCommands::CalcOnExit(QWidget* sender) {
+  if (calcOnExitRunning_ || !sender || !w_.PageOnScreen() || !w_.pnlMainForm->isAncestorOf(sender))
     return;
   const ReentryGuard guard(calcOnExitRunning_);
   if (auto* edit = qobject_cast<QLineEdit*>(sender)) {
@@ -68,41 +81,43 @@ void TfrmMain::CalcOnExit(QWidget* sender) {
       if (shown != edit->text()) edit->setText(shown);
     }
   }
-  Components2Answers(pnlMainForm, session);
-  session.store->QuikCalc(session.CurType);
-  Answer2Components(pnlMainForm, session);
+  Components2Answers(w_.pnlMainForm, w_.session);
+  QuikCalc(*w_.session.store, w_.session.CurType);
+  Answer2Components(w_.pnlMainForm, w_.session);
 }
 
-void TfrmMain::ScrollOnEnter(QWidget* sender) {
+void EditingCommands::ScrollOnEnter(QWidget* sender) {
   if (!sender) return;
   // Of the menu items only the override pair depends on the focused field; the rest follow
   // page changes and commands.
   SetOverride(sender);
-  // The creditor and property commands learn about the control here once they exist.
-  if (QWidget* content = VertScrollBox1->widget(); content && content->isAncestorOf(sender)) {
-    QScrollBar* bar = VertScrollBox1->verticalScrollBar();
+  // The creditor and property commands apply to some fields only.
+  w_.creditors->Entered(sender);
+  w_.property->Entered(sender);
+  if (QWidget* content = w_.VertScrollBox1->widget(); content && content->isAncestorOf(sender)) {
+    QScrollBar* bar = w_.VertScrollBox1->verticalScrollBar();
     const int top = sender->mapTo(content, QPoint(0, 0)).y();
     const int bottom = top + sender->height();
     const int offset = bar->value();
-    const int visible = VertScrollBox1->viewport()->height();
+    const int visible = w_.VertScrollBox1->viewport()->height();
     // A control that is not wholly in view comes to the middle of the page area.
     if (top < offset || bottom > offset + visible) bar->setValue(top - visible / 2);
   }
 }
 
-void TfrmMain::EditKeyUp(QWidget* sender, QKeyEvent* event) {
+void EditingCommands::EditKeyUp(QWidget* sender, QKeyEvent* event) {
   auto* edit = qobject_cast<QLineEdit*>(sender);
-  if (!edit || !event || session.CurType == -1) return;
+  if (!edit || !event || w_.session.CurType == -1) return;
   const QString typed = event->text();
   if (typed.size() != 1 || typed[0] < QLatin1Char('0') || typed[0] > QLatin1Char('9')) return;
-  if (!IsDigitBox(session.CurType, ControlTag(edit) % 1000)) return;
+  if (!IsDigitBox(w_.session.CurType, ControlTag(edit) % 1000)) return;
   if (QApplication::focusWidget() != edit) return;
-  SendTab();
+  w_.SendTab();
 }
 
-void TfrmMain::SetOverride(QWidget* sender) {
+void EditingCommands::SetOverride(QWidget* sender) {
   QWidget* active = QApplication::focusWidget();
-  if (!active || !pnlMainForm->isAncestorOf(active)) active = sender;
+  if (!active || !w_.pnlMainForm->isAncestorOf(active)) active = sender;
   bool showOverride = false;
   bool showCancel = false;
   if (auto* edit = qobject_cast<QLineEdit*>(active); edit && IsOverridableEdit(edit)) {
@@ -113,20 +128,16 @@ void TfrmMain::SetOverride(QWidget* sender) {
     showCancel = !showOverride;
   }
   // Only an overridable field offers the command, so neither item can act on anything else.
-  for (const char* name : {"cbtnOverride", "cbtnSmlOverride"})
-    if (QAbstractButton* b = Button(name)) b->setVisible(showOverride);
-  for (const char* name : {"cbtnCancelOverride", "cbtnSmlCancelOverride"})
-    if (QAbstractButton* b = Button(name)) b->setVisible(showCancel);
-  for (const char* name : {"mnuOverride", "popOverride"})
-    if (QAction* a = MenuItem(name)) a->setVisible(showOverride);
-  for (const char* name : {"mnuCancelOverride", "popDontOverride"})
-    if (QAction* a = MenuItem(name)) a->setVisible(showCancel);
+  showOverride_ = showOverride;
+  showCancel_ = showCancel;
+  w_.commands.Refresh("mnuOverride");
+  w_.commands.Refresh("mnuCancelOverride");
 }
 
-void TfrmMain::OverrideClick(QWidget* sender) {
+void EditingCommands::Override(QWidget* sender) {
   QWidget* control = sender;
-  if (!control || !pnlMainForm->isAncestorOf(control)) control = QApplication::focusWidget();
-  if (!control || !PageOnScreen() || !pnlMainForm->isAncestorOf(control)) return;
+  if (!control || !w_.pnlMainForm->isAncestorOf(control)) control = QApplication::focusWidget();
+  if (!control || !w_.PageOnScreen() || !w_.pnlMainForm->isAncestorOf(control)) return;
   int field = -1;
   bool overridden = false;
   if (auto* edit = qobject_cast<QLineEdit*>(control); edit && IsOverridableEdit(edit)) {
@@ -142,39 +153,34 @@ void TfrmMain::OverrideClick(QWidget* sender) {
     return;
   }
   // The field on screen goes to the store first, so a typed value is what an override keeps.
-  Components2Answers(pnlMainForm, session);
-  session.store->SetOvRide(session.CurType, session.CurPage, field, overridden);
-  CompleteCalc();
-  session.Modified = true;
-  UpdateMenuItems();
+  Components2Answers(w_.pnlMainForm, w_.session);
+  w_.session.store->SetOvRide(w_.session.CurType, w_.session.CurPage, field, overridden);
+  w_.CompleteCalc();
+  w_.session.Modified = true;
+  w_.UpdateMenuItems();
 }
 
-void TfrmMain::CancelOverrideClick(QWidget* sender) {
-  // One toggle: which of the two items shows decides what the user sees.
-  OverrideClick(sender);
+void EditingCommands::ControlChange(QWidget*) {
+  if (FillingControls()) return;
+  w_.session.Modified = true;
+  w_.setWindowModified(true);
 }
 
-void TfrmMain::CompleteCalc() {
-  if (!PageOnScreen()) return;
-  CalculateAndShow(true);
-  UpdateMenuItems();
-}
-
-void TfrmMain::Inserttoday() {
+void EditingCommands::InsertToday() {
   auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-  if (!edit || edit->isReadOnly() || !pnlMainForm->isAncestorOf(edit)) return;
+  if (!edit || edit->isReadOnly() || !w_.pnlMainForm->isAncestorOf(edit)) return;
   const QDate today = QDate::currentDate();
   ReplaceText(edit, QString::fromStdString(DateText(today.year(), today.month(), today.day())));
   ControlChange(edit);
 }
 
-void TfrmMain::CopyOnClick() {
+void EditingCommands::Copy() {
   auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
   QClipboard* clipboard = QGuiApplication::clipboard();
   if (edit && clipboard) clipboard->setText(edit->text());
 }
 
-void TfrmMain::PasteOnClick() {
+void EditingCommands::Paste() {
   auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
   QClipboard* clipboard = QGuiApplication::clipboard();
   if (!edit || !clipboard || edit->isReadOnly()) return;
@@ -184,7 +190,7 @@ void TfrmMain::PasteOnClick() {
   text.replace(QLatin1Char('\n'), QLatin1Char(' '));
   text.replace(QLatin1Char('\r'), QLatin1Char(' '));
   ReplaceText(edit, text);
-  if (pnlMainForm->isAncestorOf(edit)) ControlChange(edit);
+  if (w_.pnlMainForm->isAncestorOf(edit)) ControlChange(edit);
 }
 
 }  // namespace tessaly

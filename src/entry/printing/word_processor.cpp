@@ -1,4 +1,4 @@
-#include "entry/word_processor.h"
+#include "entry/printing/word_processor.h"
 
 #include <QApplication>
 #include <QDir>
@@ -41,21 +41,9 @@ bool StartProcess(const LaunchRequest& request, QString& error) {
   return false;
 }
 
-void ShowMessageBox(QWidget* parent, const QString& title, const QString& text, bool warning) {
-  if (warning)
-    QMessageBox::warning(parent, title, text);
-  else
-    QMessageBox::information(parent, title, text);
-}
-
 Launcher& CurrentLauncher() {
   static Launcher launcher = StartProcess;
   return launcher;
-}
-
-Notifier& CurrentNotifier() {
-  static Notifier notifier = ShowMessageBox;
-  return notifier;
 }
 
 // The fontconfig file that LibreOffice Writer runs with, so that the check boxes of the
@@ -115,16 +103,6 @@ Launcher SetLauncher(Launcher launcher) {
   Launcher previous = std::move(CurrentLauncher());
   CurrentLauncher() = launcher ? std::move(launcher) : Launcher(StartProcess);
   return previous;
-}
-
-Notifier SetNotifier(Notifier notifier) {
-  Notifier previous = std::move(CurrentNotifier());
-  CurrentNotifier() = notifier ? std::move(notifier) : Notifier(ShowMessageBox);
-  return previous;
-}
-
-void Notify(QWidget* parent, const QString& title, const QString& text, bool warning) {
-  CurrentNotifier()(parent, title, text, warning);
 }
 
 LaunchRequest RtfLaunchRequest(const std::filesystem::path& rtf) {

@@ -65,7 +65,8 @@ class TfrmSelectedForms : public QDialog {
   QAction* MenuItem1 = nullptr;  // "Check All" (Ctrl+A)
 
   static constexpr int kColumns = 3;
-  static constexpr int kColumnWidth = 330;  // pixels a column gives its captions
+  // Pixels a column gives its captions: three columns and the frame fit a 1024-pixel screen.
+  static constexpr int kColumnWidth = 296;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

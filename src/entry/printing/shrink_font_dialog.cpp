@@ -1,4 +1,4 @@
-#include "entry/shrink_font_dialog.h"
+#include "entry/printing/shrink_font_dialog.h"
 
 #include <QLabel>
 #include <QListWidget>
