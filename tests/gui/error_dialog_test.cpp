@@ -20,7 +20,7 @@ TEST(ErrorDialog, CaptionMessageAndButtonsByCode) {
     const char* caption;
     std::string messageStart;
   } cases[] = {
-      {1134, "", "Error Dialog", "Unidentified error -  1134"},
+      {1998, "", "Error Dialog", "Unidentified error -  1998"},
       {3003, "", "Help On This Item", "3003-Overflow of text on Form 3.0."},
       {3800, "", "Error Dialog", "3800-Error messages go here"},
       {2120, "abc", "Error Dialog", "2120-Str2Float_2."},
@@ -37,10 +37,11 @@ TEST(ErrorDialog, CaptionMessageAndButtonsByCode) {
     EXPECT_EQ(dialog.cbtnHelp->text(), "?");
     EXPECT_EQ(dialog.size(), QSize(537, 439));
   }
-  TfrmErrorDlg screenError(BuildErrorReport(1602, "DisplayPage: page3.psf, line 7: bad"));
-  ASSERT_NE(screenError.DetailLbl, nullptr);
-  EXPECT_EQ(screenError.MessageLbl->text(), "1602-PrintSend Routine. ");
-  EXPECT_TRUE(screenError.DetailLbl->text().contains("page3.psf, line 7"));
+  // A detail the message does not show is shown apart.
+  TfrmErrorDlg mergeError(BuildErrorReport(1602, "page 28: line 7"));
+  ASSERT_NE(mergeError.DetailLbl, nullptr);
+  EXPECT_EQ(mergeError.MessageLbl->text(), "1602-PrintSend Routine. ");
+  EXPECT_TRUE(mergeError.DetailLbl->text().contains("page 28: line 7"));
   TfrmErrorDlg converted(BuildErrorReport(2120, "abc"));
   EXPECT_EQ(converted.DetailLbl, nullptr);
   TfrmErrorDlg overflow(BuildErrorReport(3003, ""));

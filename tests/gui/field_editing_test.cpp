@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QDate>
 #include <QLineEdit>
+#include <QTreeWidget>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QScrollArea>
@@ -134,7 +135,10 @@ TEST(FieldEditing, TheFieldBeingEditedStaysWithItsOwnPage) {
       w.window.DisplayPage(0);
       w.Edit(1010)->setFocus();
       QTest::keyClicks(w.Edit(1010), "More");
-      testing::RunCommand(w.window, "mnuSchedD_View");
+      // Schedule D's continuation pages in "9. All Forms" (the first one is added).
+      QTreeWidgetItem* pages = w.window.TreeItem("tvwAllSchedD_Choose");
+      ASSERT_NE(pages, nullptr);
+      emit w.window.TreeView1->itemClicked(pages, 0);
     }
     EXPECT_EQ(w.window.session.store->Get(0, 0, 10),
               std::string(command) == "next" ? "Typed" : "TypedMore");

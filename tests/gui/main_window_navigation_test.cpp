@@ -68,7 +68,8 @@ TEST(MainWindowNavigation, TreeAndFormMenuReachEveryForm101Page) {
     ++reached;
   }
   EXPECT_GT(reached, 0);
-  for (const ErrorReport& r : rec.reports) EXPECT_EQ(r.code, 1602) << r.message;  // page 90
+  for (const ErrorReport& r : rec.reports)
+    EXPECT_EQ(r.code, CodeNumber(ErrorCode::kScreenFileUnusable)) << r.message;  // page 90
 }
 
 TEST(MainWindowNavigation, NextAndPriorFollowTheirTables) {
@@ -91,7 +92,7 @@ TEST(MainWindowNavigation, NextAndPriorFollowTheirTables) {
       {9001, {}, std::nullopt, 9000},
   };
   WindowHome home;
-  ErrorRecorder rec;  // pages without a screen yet report 1602 and still count as shown
+  ErrorRecorder rec;  // pages without a screen yet report 1116 and still count as shown
   TfrmMain window(WindowHome::Options());
   window.show();
   for (const Case& c : cases) {
@@ -113,7 +114,8 @@ TEST(MainWindowNavigation, NextAndPriorFollowTheirTables) {
     }
     for (const auto& [type, count] : c.counts) window.session.store->SetPgCt(type, 0);
   }
-  for (const ErrorReport& r : rec.reports) EXPECT_EQ(r.code, 1602) << r.message;
+  for (const ErrorReport& r : rec.reports)
+    EXPECT_EQ(r.code, CodeNumber(ErrorCode::kScreenFileUnusable)) << r.message;
 }
 
 TEST(MainWindowNavigation, RefreshShowsTheSamePageAgainWithTheTypedValues) {

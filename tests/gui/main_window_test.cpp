@@ -127,7 +127,8 @@ TEST(MainWindowLayout, ScreenWidthDecidesWindowTreeAndZoom) {
     double zoom;
   };
   const Case cases[] = {
-      {800, 800, 0, 0.9},     {1024, 1024, 0, 1.0},   {1152, 1100, 116, 1.0},
+      // The table's tree widths below 180 pixels give the tree 180: it is never closed.
+      {800, 800, 180, 0.9},   {1024, 1024, 180, 1.0}, {1152, 1100, 180, 1.0},
       {1280, 1280, 244, 1.0}, {1366, 1366, 330, 1.0}, {1400, 1400, 376, 1.0},
       {1920, 1435, 400, 1.0},
   };

@@ -1,4 +1,4 @@
-// Loading page screens from the screen folder: errors reported as 1602 without a crash, the
+// Loading page screens from the screen folder: errors reported as 1116 without a crash, the
 // cache following the file, the built controls' Tags and names, and every installed screen.
 #include <gtest/gtest.h>
 
@@ -51,9 +51,8 @@ TEST(PageScreenLoad, BadScreenFilesAreReportedWithFileAndLine) {
     before->setObjectName("before");
     ErrorRecorder rec;
     EXPECT_FALSE(LoadPageScreen(&panel, dir.path(), 5));
-    ASSERT_EQ(rec.codes(), std::vector<int>{1602});
+    ASSERT_EQ(rec.codes(), std::vector<int>{CodeNumber(ErrorCode::kScreenFileUnusable)});
     const std::string& detail = rec.reports[0].detail;
-    EXPECT_TRUE(detail.starts_with("DisplayPage: ")) << detail;
     EXPECT_NE(detail.find("page5.psf"), std::string::npos) << detail;
     EXPECT_NE(detail.find(c.where), std::string::npos) << detail;
     EXPECT_EQ(panel.findChild<QLabel*>("before"), before);

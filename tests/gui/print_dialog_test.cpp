@@ -94,8 +94,9 @@ TEST(PrintDialog, BoxesFollowTheTemplatesAndTheCase) {
     std::set<std::string> enabled;  // {"*"}: every box
     std::set<std::string> ticked;
   };
+  // Form 423 was discontinued: never ticked by default.
   const std::set<std::string> defaults = {"101",    "106G",   "106H", "106I", "106J",
-                                          "106Sum", "106Dec", "107",  "423",  "2030"};
+                                          "106Sum", "106Dec", "107",  "2030"};
   std::set<std::string> withJ2 = defaults;
   withJ2.insert("106J2");
   std::set<std::string> with122A1 = defaults;
