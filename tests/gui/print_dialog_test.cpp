@@ -321,22 +321,39 @@ TEST_F(PrintCommandTest, MatrixBeyondItsPagesIsNoted) {
 
 TEST_F(PrintCommandTest, MakePdfConvertsAndOpensThePdf) {
   if (!FindSoffice()) GTEST_SKIP() << "LibreOffice is not installed";
-  TfrmMain window(WindowHome::Options());
-  window.session.store->Set(0, 0, 8, "Rosalind");
-  ErrorRecorder rec;
-  AnswerPrintDialog("cbtnMakePdf", [](TfrmSelectedForms* d) {
-    d->ClearAll();
-    d->Box("101")->setChecked(true);
-  });
-  testing::RunCommand(window, "mnuMakePDF");
-  const auto pdf = Pdf("Untitled.pdf");
-  ASSERT_TRUE(std::filesystem::exists(pdf)) << (told.empty() ? "" : told[0].toStdString());
-  EXPECT_EQ(ReadBytes(pdf).rfind("%PDF", 0), 0u);
-  EXPECT_TRUE(std::filesystem::exists(Pdf("Untitled.rtf")));
-  ASSERT_EQ(launched.size(), 1u);  // the PDF, in the default application
-  EXPECT_TRUE(launched[0].program.isEmpty());
-  EXPECT_EQ(launched[0].document, QString::fromStdString(pdf.string()));
-  EXPECT_TRUE(rec.empty());
+  // With no program for PDF documents the PDF is still made, and the user is told where it
+  // is, not shown an error about starting a word processor.
+  for (const bool viewer : {true, false}) {
+    SCOPED_TRACE(viewer ? "a PDF viewer" : "no PDF viewer");
+    launchSucceeds = viewer;
+    launched.clear();
+    told.clear();
+    std::filesystem::remove_all(home.Home() / "PDF");
+    TfrmMain window(WindowHome::Options());
+    window.session.store->Set(0, 0, 8, "Rosalind");
+    ErrorRecorder rec;
+    AnswerPrintDialog("cbtnMakePdf", [](TfrmSelectedForms* d) {
+      d->ClearAll();
+      d->Box("101")->setChecked(true);
+    });
+    testing::RunCommand(window, "mnuMakePDF");
+    const auto pdf = Pdf("Untitled.pdf");
+    ASSERT_TRUE(std::filesystem::exists(pdf)) << (told.empty() ? "" : told[0].toStdString());
+    EXPECT_EQ(ReadBytes(pdf).rfind("%PDF", 0), 0u);
+    EXPECT_TRUE(std::filesystem::exists(Pdf("Untitled.rtf")));
+    ASSERT_EQ(launched.size(), 1u);  // the PDF, in the default application
+    EXPECT_TRUE(launched[0].program.isEmpty());
+    EXPECT_EQ(launched[0].document, QString::fromStdString(pdf.string()));
+    EXPECT_TRUE(rec.empty());
+    if (viewer) {
+      EXPECT_TRUE(told.empty());
+    } else {
+      ASSERT_EQ(told.size(), 1u);
+      EXPECT_TRUE(told[0].startsWith("PDF saved to " + QString::fromStdString(pdf.string()) +
+                                     "; no program to show it was found."))
+          << told[0].toStdString();
+    }
+  }
 }
 
 TEST_F(PrintCommandTest, HandOffMenuItemsSayWhatTheyDo) {
