@@ -1,4 +1,5 @@
-// The desktop program: the main window, or a screenshot of it (--screenshot FILE.png).
+// The desktop program: the main window (with the client file named on the command line), or
+// a screenshot of it (--screenshot FILE.png).
 #include <QApplication>
 #include <cstdlib>
 #include <iostream>
@@ -28,5 +29,8 @@ int main(int argc, char** argv) {
   tessaly::InstallGuiServices(tessaly::ResolveAppFolders());
   tessaly::TfrmMain window;
   window.show();
+  // A client file given on the command line (a double-click on a .tsy file) opens at once.
+  if (const auto file = tessaly::CaseFileArgument(app.arguments().mid(1)))
+    window.OpenCaseFile(*file);
   return app.exec();
 }

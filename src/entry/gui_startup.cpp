@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPixmap>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -28,6 +29,17 @@ void InstallGuiServices(const AppFolders& folders) {
   InstallPageStyleSheet();
   InstallDialogErrorReporter(folders.data);
   platform::InstallBusyCursor();
+}
+
+std::optional<std::filesystem::path> CaseFileArgument(const QStringList& args) {
+  for (const QString& arg : args) {
+    if (arg.isEmpty() || arg.startsWith('-')) continue;
+    // The desktop may hand over a file:// address instead of a path.
+    if (arg.startsWith(QLatin1String("file://")))
+      return std::filesystem::path(QUrl(arg).toLocalFile().toStdString());
+    return std::filesystem::path(arg.toStdString());
+  }
+  return std::nullopt;
 }
 
 bool WantsScreenshot(int argc, char** argv) {

@@ -24,6 +24,11 @@ struct ScreenshotRequest {
   QSize size{1400, 900};                          // the screen the window lays itself out for
 };
 
+// The client file named on the command line ("tessaly FILE.tsy", as the desktop starts the
+// program for a double-clicked file): the first argument that is not an option (argv[0]
+// excluded); nothing when there is none.
+std::optional<std::filesystem::path> CaseFileArgument(const QStringList& args);
+
 // Whether the arguments ask for a screenshot (before the application object exists).
 bool WantsScreenshot(int argc, char** argv);
 // The request in the arguments (argv[0] excluded); nothing, with `error` set, when they are

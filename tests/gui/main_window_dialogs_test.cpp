@@ -147,6 +147,23 @@ TEST(Screenshot, ArgumentsAreReadOrRefused) {
   }
 }
 
+TEST(CommandLine, TheFirstArgumentThatIsNoOptionNamesTheCaseToOpen) {
+  struct Case {
+    QStringList args;
+    std::optional<std::filesystem::path> file;
+  };
+  const Case cases[] = {
+      {{}, std::nullopt},
+      {{"/cases/smith.tsy"}, "/cases/smith.tsy"},
+      {{"--reverse", "a b.tsy"}, "a b.tsy"},
+      {{"file:///cases/a%20b.tsy"}, "/cases/a b.tsy"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.join(' ').toStdString());
+    EXPECT_EQ(CaseFileArgument(c.args), c.file);
+  }
+}
+
 TEST(Screenshot, WritesThePngOfTheWholeWindow) {
   WindowHome home;
   ErrorRecorder rec;
