@@ -17,7 +17,23 @@ std::optional<std::filesystem::path> FromEnvironment(const char* name) {
   if (value && *value) return std::filesystem::path(value);
   return std::nullopt;
 }
+
+bool IsFolder(const std::filesystem::path& path) {
+  std::error_code ec;
+  return !path.empty() && std::filesystem::is_directory(path, ec);
+}
 }  // namespace
+
+std::filesystem::path DataFolderBeside(const std::filesystem::path& executable) {
+  if (executable.empty()) return {};
+  return executable.parent_path().parent_path() / "share" / "tessaly";
+}
+
+std::filesystem::path RunningExecutable() {
+  std::error_code ec;
+  auto file = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::path() : file;
+}
 
 AppFolders ResolveAppFolders(const std::optional<std::filesystem::path>& home,
                              const std::optional<std::filesystem::path>& data) {
@@ -35,12 +51,14 @@ AppFolders ResolveAppFolders(const std::optional<std::filesystem::path>& home,
     f.data = *data;
   } else if (auto env = FromEnvironment("TESSALY_DATA")) {
     f.data = *env;
+  } else if (const auto beside = DataFolderBeside(RunningExecutable()); IsFolder(beside)) {
+    // Before the build tree: an installed program must not read the data of the build it
+    // was installed from, which may be older or newer than what was installed with it.
+    f.data = beside;
+  } else if (const std::filesystem::path build(TESSALY_BUILD_DATA_DIR); IsFolder(build)) {
+    f.data = build;
   } else {
-    const std::filesystem::path build(TESSALY_BUILD_DATA_DIR);
-    std::error_code ec;
-    f.data = (!build.empty() && std::filesystem::is_directory(build, ec))
-                 ? build
-                 : std::filesystem::path(TESSALY_INSTALL_DATA_DIR);
+    f.data = TESSALY_INSTALL_DATA_DIR;
   }
   return f;
 }
