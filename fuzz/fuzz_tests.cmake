@@ -8,5 +8,7 @@ foreach(target fuzz_client_file)
     COMMAND ${CMAKE_BINARY_DIR}/fuzz/${target} -max_total_time=${TESSALY_FUZZ_SECONDS}
             -max_len=8192 -timeout=10 -rss_limit_mb=4096 -print_final_stats=1
             ${work} ${CMAKE_SOURCE_DIR}/fuzz/corpus/${seeds})
-  set_tests_properties(${target} PROPERTIES TIMEOUT 300)
+  # The run's own length, plus start-up, the seed corpus and the final merge.
+  math(EXPR limit "${TESSALY_FUZZ_SECONDS} + 120")
+  set_tests_properties(${target} PROPERTIES TIMEOUT ${limit})
 endforeach()
