@@ -51,6 +51,13 @@ FormNode Group(std::string text, std::string name, std::vector<FormNode> childre
   return {std::move(text), std::move(name), tag, FormAction::kExpand, {}, std::move(children)};
 }
 
+// The text of an item that shows a page of the form: a discontinued form's items say so.
+std::string OfForm(std::string text, std::string_view formId) {
+  const FormInfo* form = FindForm(formId);
+  if (form && form->discontinued) text += kDiscontinuedMark;
+  return text;
+}
+
 // Add (New for the plan), View and Delete of a continuation type under its parent item.
 FormNode ContinuationItems(int type, const std::string& prefix) {
   const auto& n = ContinuationTable().at(type);
@@ -166,8 +173,8 @@ FormNode FormTree() {
       Page("103A Filing Fee in Installments", "tvwForm103A_1", 10),
       Page("103B Filing Fee Waiver", "tvwForm103B_1", 12),
       Page("121 Social Security Numbers", "tvwForm121", 66),
-      Page("423 Course Certificate, Debtor 1", "tvwForm423_1", 90, 0),
-      Page("423 Course Certificate, Debtor 2", "tvwForm423_2", 90, 1),
+      Page(OfForm("423 Course Certificate, Debtor 1", "423"), "tvwForm423_1", kForm423PageType, 0),
+      Page(OfForm("423 Course Certificate, Debtor 2", "423"), "tvwForm423_2", kForm423PageType, 1),
       Page("2030 Attorney Compensation, Page 1", "tvwForm2030_1", 95),
       Page("2030 Attorney Compensation, Page 2", "tvwForm2030_2", 96),
   };
@@ -188,7 +195,7 @@ FormNode FormTree() {
   std::set<std::string> used;
   for (const auto& step : steps) CollectNames(step, used);
   steps.push_back(Group("9. All Forms", "tvwSelectAny", AllForms(false, used), kSelectAnyTag));
-  steps.push_back(Group("10. Electronic Filng", "tvwElectronicFiling", std::move(filing)));
+  steps.push_back(Group("10. Electronic Filing", "tvwElectronicFiling", std::move(filing)));
   return Group("Follow These Steps", "tvwFollow", std::move(steps), kFollowStepsTag);
 }
 

@@ -11,10 +11,14 @@ namespace tessaly {
 namespace {
 
 // ---------------------------------------------------------------------------------------
-// The forms, in print-selection order.
+// The forms: the one table of their ids and titles (the print selection takes its captions
+// from here too). A discontinued form's title gets kDiscontinuedMark.
+enum class Status { kInForce, kDiscontinued };
+
 struct FormRow {
   std::string_view id;
   std::string_view title;
+  Status status = Status::kInForce;
 };
 
 constexpr FormRow kFormRows[] = {
@@ -31,7 +35,7 @@ constexpr FormRow kFormRows[] = {
     {"106H", "106H-Schedule H: Your Codebtors"},
     {"106I", "106I-Schedule I: Your Income"},
     {"106J", "106J-Schedule J: Your Expenses"},
-    {"106J-2", "106J-2Schedule J-2: Expenses for Separate Household of Debtor 2"},
+    {"106J-2", "106J-2-Schedule J-2: Expenses for Separate Household of Debtor 2"},
     {"106Sum", "106Sum-Summary of Your Assets and Liabilities and Certain Statistical Information"},
     // U+2019 RIGHT SINGLE QUOTATION MARK, as the printed form spells it.
     {"106Dec", "106Dec-Declaration About an Individual Debtor\xE2\x80\x99s Schedules"},
@@ -47,7 +51,9 @@ constexpr FormRow kFormRows[] = {
      "122C-1-Chapter 13 Statement of Your Current Monthly Income and Calculation of "
      "Commitment Period"},
     {"122C-2", "122C-2-Chapter 13 Calculation of Your Disposable Income"},
-    {"423", "423-Certification About a Financial Management Course"},
+    // Discontinued on December 1, 2024 (debtors file the course provider's certificate);
+    // its pages stay for older cases.
+    {"423", "423-Certification About a Financial Management Course", Status::kDiscontinued},
     {"2030", "2030-Attorney Compensation Disclosure"},
     {"113", "113-Chapter 13 Plan"},
 };
@@ -318,11 +324,10 @@ const std::vector<ContinuationInfo>& ContinuationRows() {
        {-1, -1},
        ": ",
        4},
-      // "Surrendar" is how the question has always read; kept so the dialog text is unchanged.
       {110,
        100,
        -1,
-       "Form 113 3.5 Surrendar of Collateral",
+       "Form 113 3.5 Surrender of Collateral",
        "Form 113 item 3.5 continuation",
        "",
        "Form 113 - Item 3.5 Page ",
@@ -392,12 +397,20 @@ std::string IntText(int value) {
 
 // The forms assembled from the rows above, with a form index per page type.
 struct Catalogue {
+  std::array<std::string, std::size(kFormRows)> titles;  // what FormInfo::title views
   std::vector<FormInfo> forms;
   std::array<int, kPageTypes> form_of_type;  // index into forms, -1: none
 
+  Catalogue(const Catalogue&) = delete;
+  Catalogue& operator=(const Catalogue&) = delete;
   Catalogue() {
     form_of_type.fill(-1);
-    for (const FormRow& row : kFormRows) forms.push_back(FormInfo{row.id, row.title, {}, {}});
+    for (size_t i = 0; i < std::size(kFormRows); ++i) {
+      const FormRow& row = kFormRows[i];
+      const bool discontinued = row.status == Status::kDiscontinued;
+      titles[i] = std::string(row.title) + std::string(discontinued ? kDiscontinuedMark : "");
+      forms.push_back(FormInfo{row.id, titles[i], discontinued, {}, {}});
+    }
     auto index_of = [this](std::string_view id) {
       for (size_t i = 0; i < forms.size(); ++i) {
         if (forms[i].id == id) return static_cast<int>(i);
@@ -426,6 +439,13 @@ const Catalogue& TheCatalogue() {
 
 const std::vector<FormInfo>& Forms() {
   return TheCatalogue().forms;
+}
+
+const FormInfo* FindForm(std::string_view id) {
+  for (const FormInfo& form : Forms()) {
+    if (form.id == id) return &form;
+  }
+  return nullptr;
 }
 
 const FormInfo* FormOfPageType(int type) {

@@ -33,10 +33,18 @@ struct FormPage {
   std::string_view tree_item;  // tree item selected while the page shows; empty: none
 };
 
-// One form as print selection lists it.
+// What the titles and tree items of a discontinued form end in.
+inline constexpr std::string_view kDiscontinuedMark = " (discontinued)";
+
+// One form: the one table of the forms, their titles and pages, that the tree, the form
+// menu and the print selection all read.
 struct FormInfo {
   std::string_view id;                  // "101", "106AB", "122A-1Supp", ...
-  std::string_view title;               // the print-selection title, UTF-8
+  std::string_view title;               // the form's title as tree, menu and print selection
+                                        // show it, UTF-8; ends in kDiscontinuedMark when
+                                        // the form is discontinued
+  bool discontinued = false;            // no longer filed: its pages stay for older cases,
+                                        // and print selection never ticks it by itself
   std::vector<FormPage> pages;          // the form's own pages, in order
   std::vector<int> continuation_types;  // continuation types reached from its pages
 };
@@ -60,8 +68,11 @@ struct ContinuationInfo {
   int list_field;
 };
 
-// All forms, in print-selection order. Type 94 belongs to none.
+// All forms, in the order the tree's "9. All Forms" and the form menu list them. Type 94
+// belongs to none.
 const std::vector<FormInfo>& Forms();
+// The form with this id ("106J-2"; exact match), or null.
+const FormInfo* FindForm(std::string_view id);
 // The form a page type belongs to; for a continuation type, the form of its parent page.
 // Null for types 91..94, 115..199 and numbers outside 0..199.
 const FormInfo* FormOfPageType(int type);

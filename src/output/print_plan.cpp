@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <set>
+#include <stdexcept>
 
 #include "calc/conversions.h"
 #include "output/creditor_matrix.h"
@@ -26,8 +27,12 @@ struct Step {
   int type;
 };
 
+// A box of the selection: a form of the forms table, by its id, or the creditor matrix
+// (kMatrixBox), with the pages it prints in print order.
+constexpr std::string_view kMatrixBox = "Matrix";
+
 struct BoxRow {
-  PrintBox box;
+  std::string_view form;
   std::vector<Step> steps;
 };
 
@@ -44,53 +49,49 @@ std::vector<Step> Range(int first, int last) {
   return steps;
 }
 
+// In print order: 113 after 108, the matrix last.
 const std::vector<BoxRow>& Rows() {
   static const std::vector<BoxRow> rows = {
-      {{"101", "101-Voluntary Petition for Individuals Filing for Bankruptcy"},
-       {P(0), P(1), P(2), P(3), P(4), P(5), {StepKind::kForm101Last, 6}}},
-      {{"101A", "101A-Initial Statement About an Eviction Judgment Against You"}, {P(8)}},
-      {{"101B", "101B-Statement About Payment of an Eviction Judgment Against You"}, {P(9)}},
-      {{"103A", "103A-Application to Pay the Filing Fee in Installments"}, Range(10, 11)},
-      {{"103B", "103B-Application to Have the Chapter 7 Filing Fee Waived"}, Range(12, 15)},
-      {{"106AB", "106A/B-Schedule A/B: Property"}, Range(16, 25)},
-      {{"106C", "106C-Schedule C: The Property You Claim As Exempt"}, {P(26), C(27)}},
-      {{"106D", "106D-Schedule D: Creditors Who Have Claims Secured by Property"},
-       {P(28), C(29), C(30)}},
-      {{"106EF", "106E/F-Schedule E/F: Creditors Who Have Unsecured Claims"},
-       {P(31), C(32), P(33), C(34), C(35), P(36)}},
-      {{"106G", "106G-Schedule G: Executory Contracts and Unexpired Leases"}, {P(37), C(38)}},
-      {{"106H", "106H-Schedule H: Your Codebtors"}, {P(39), C(40)}},
-      {{"106I", "106I-Schedule I: Your Income"}, Range(41, 42)},
-      {{"106J", "106J-Schedule J: Your Expenses"}, Range(43, 45)},
-      {{"106J2", "106J-2Schedule J-2: Expenses for Separate Household of Debtor 2"}, Range(46, 48)},
-      {{"106Sum",
-        "106Sum-Summary of Your Assets and Liabilities and Certain Statistical Information"},
-       Range(49, 50)},
-      {{"106Dec", "106Dec-Declaration About an Individual Debtor\xE2\x80\x99s Schedules"}, {P(51)}},
-      {{"107", "107-Statement of Financial Affairs for Individuals Filing for Bankruptcy"},
-       Range(52, 63)},
-      {{"108", "108-Statement of Intentions for Individuals Filing Under Chapter 7"},
-       Range(64, 65)},
-      {{"113", "113-Chapter 13 Plan"},
+      {"101", {P(0), P(1), P(2), P(3), P(4), P(5), {StepKind::kForm101Last, 6}}},
+      {"101A", {P(8)}},
+      {"101B", {P(9)}},
+      {"103A", Range(10, 11)},
+      {"103B", Range(12, 15)},
+      {"106AB", Range(16, 25)},
+      {"106C", {P(26), C(27)}},
+      {"106D", {P(28), C(29), C(30)}},
+      {"106EF", {P(31), C(32), P(33), C(34), C(35), P(36)}},
+      {"106G", {P(37), C(38)}},
+      {"106H", {P(39), C(40)}},
+      {"106I", Range(41, 42)},
+      {"106J", Range(43, 45)},
+      {"106J-2", Range(46, 48)},
+      {"106Sum", Range(49, 50)},
+      {"106Dec", {P(51)}},
+      {"107", Range(52, 63)},
+      {"108", Range(64, 65)},
+      {"113",
        {P(97), P(98), C(106), P(99), C(107), C(108), P(100), C(109), C(110), P(101), C(111), P(102),
         C(112), C(113), P(103), C(114), P(104), P(105)}},
-      {{"121", "121-Statement About Your Social Security Numbers"}, {P(66)}},
-      {{"122A1", "122A-1-Chapter 7 Statement of Your Current Monthly Income"}, Range(67, 68)},
-      {{"122A1Supp",
-        "122A-1Supp-Statement of Exemption from Presumption of Abuse Under \xC2\xA7 707(b)(2)"},
-       {P(69)}},
-      {{"122A2", "122A-2-Chapter 7 Means Test Calculation"}, Range(70, 78)},
-      {{"122C1",
-        "122C-1-Chapter 13 Statement of Your Current Monthly Income and Calculation of "
-        "Commitment Period"},
-       Range(79, 81)},
-      {{"122C2", "122C-2-Chapter 13 Calculation of Your Disposable Income"}, Range(82, 89)},
-      {{"423", "423-Certification About a Financial Management Course"},
-       {{StepKind::kForm423, kForm423PageType}}},
-      {{"2030", "2030-Attorney Compensation Disclosure"}, Range(95, 96)},
-      {{"Matrix", "Creditor's Matrix"}, {{StepKind::kMatrix, kCreditorMatrixPageType}}},
+      {"121", {P(66)}},
+      {"122A-1", Range(67, 68)},
+      {"122A-1Supp", {P(69)}},
+      {"122A-2", Range(70, 78)},
+      {"122C-1", Range(79, 81)},
+      {"122C-2", Range(82, 89)},
+      {"423", {{StepKind::kForm423, kForm423PageType}}},
+      {"2030", Range(95, 96)},
+      {kMatrixBox, {{StepKind::kMatrix, kCreditorMatrixPageType}}},
   };
   return rows;
+}
+
+// The box's name: the form id without its hyphens, as the check boxes are named.
+std::string BoxKey(std::string_view form) {
+  std::string key;
+  for (char c : form)
+    if (c != '-') key += c;
+  return key;
 }
 
 bool NotZero(const TAnswer& s, int type, int field) {
@@ -121,9 +122,24 @@ std::set<std::string> FileNames(const std::filesystem::path& folder) {
 }  // namespace
 
 const std::vector<PrintBox>& PrintBoxes() {
+  // The keys the boxes view, kept as long as the boxes.
+  static const std::vector<std::string> keys = [] {
+    std::vector<std::string> k;
+    for (const auto& row : Rows()) k.push_back(BoxKey(row.form));
+    return k;
+  }();
   static const std::vector<PrintBox> boxes = [] {
     std::vector<PrintBox> b;
-    for (const auto& row : Rows()) b.push_back(row.box);
+    for (size_t i = 0; i < Rows().size(); ++i) {
+      const std::string_view id = Rows()[i].form;
+      if (id == kMatrixBox) {
+        b.push_back({keys[i], "Creditor's Matrix", {}, false});
+        continue;
+      }
+      const FormInfo* form = FindForm(id);
+      if (!form) throw std::logic_error("print selection: unknown form " + std::string(id));
+      b.push_back({keys[i], form->title, form->id, form->discontinued});
+    }
     return b;
   }();
   return boxes;
@@ -138,11 +154,11 @@ int FindPrintBox(std::string_view key) {
 
 std::vector<bool> InitialTicks(const TAnswer& s) {
   std::vector<bool> t;
-  for (const auto& row : Rows()) {
-    const std::string_view k = row.box.key;
+  for (const PrintBox& box : PrintBoxes()) {
+    const std::string_view k = box.form;
     bool on = false;
     if (k == "101" || k == "106G" || k == "106H" || k == "106I" || k == "106J" || k == "106Sum" ||
-        k == "106Dec" || k == "107" || k == "423" || k == "2030")
+        k == "106Dec" || k == "107" || k == "2030")
       on = true;
     else if (k == "106AB" || k == "106C")
       on = NotZero(s, 49, 12);
@@ -150,23 +166,24 @@ std::vector<bool> InitialTicks(const TAnswer& s) {
       on = NotZero(s, 49, 13);
     else if (k == "106EF")
       on = NotZero(s, 49, 14) || NotZero(s, 49, 15);
-    else if (k == "106J2")
+    else if (k == "106J-2")
       on = IsX(s, 43, 16);
     else if (k == "108")
       on = HasText(s, 64, 10) || HasText(s, 65, 4);
     else if (k == "113")
       on = NotZero(s, kForm113ExhibitPageType, 10);
-    else if (k == "122A1")
+    else if (k == "122A-1")
       on = IsX(s, 0, 3);
-    else if (k == "122A1Supp")
+    else if (k == "122A-1Supp")
       on = IsX(s, 69, 10) || IsX(s, 69, 11);
-    else if (k == "122A2")
+    else if (k == "122A-2")
       on = IsX(s, 68, 27);
-    else if (k == "122C1")
+    else if (k == "122C-1")
       on = IsX(s, 0, 6);
-    else if (k == "122C2")
+    else if (k == "122C-2")
       on = IsX(s, 81, 8);
-    t.push_back(on);
+    // A discontinued form prints only when the user ticks it (for an older case).
+    t.push_back(on && !box.discontinued);
   }
   return t;
 }

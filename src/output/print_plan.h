@@ -24,10 +24,15 @@ inline constexpr std::string_view kNoPagesMessage =
     "The forms ticked have no pages to print: the creditor matrix is empty until creditors "
     "are listed on Schedules D and E/F.";
 
-// One check box of the selection, in print order.
+// One check box of the selection, in print order. A form's box takes its caption from the
+// forms table (Forms(), FindForm) and its key from the form's id.
 struct PrintBox {
-  std::string_view key;      // the box's name without "cbx": "101", "106J2", "Matrix"
-  std::string_view caption;  // the full caption, UTF-8
+  std::string_view key;       // the box's name without "cbx": the form id without its
+                              // hyphens ("101", "106J2", "122A1Supp"), or "Matrix"
+  std::string_view caption;   // the full caption, UTF-8: the form's title
+  std::string_view form;      // the form id ("106J-2"); empty for the creditor matrix
+  bool discontinued = false;  // the form is discontinued: never ticked when the selection
+                              // opens, and its caption ends in kDiscontinuedMark
 };
 
 // Every box in print order (the matrix last, 113 after 108).
@@ -35,7 +40,8 @@ const std::vector<PrintBox>& PrintBoxes();
 // The index of the box whose key matches (letter case ignored), or -1.
 int FindPrintBox(std::string_view key);
 
-// Whether each box is ticked when the selection opens for this case.
+// Whether each box is ticked when the selection opens for this case. A discontinued form's
+// box never is, whatever its pages hold.
 std::vector<bool> InitialTicks(const TAnswer& store);
 
 // Every page type a box can print (its continuation types included).

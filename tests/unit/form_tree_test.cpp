@@ -32,7 +32,7 @@ TEST(FormTree, StepsInOrderWithUniqueNames) {
                        "1. Voluntary Petition", "2. Name and Save File", "3. Select Exemption File",
                        "4. Schedules", "5. Statement of Financial Affairs",
                        "6. Statement of Intentions", "7. Means Test (Forms 122)",
-                       "8. Miscellaneous Forms", "9. All Forms", "10. Electronic Filng"}));
+                       "8. Miscellaneous Forms", "9. All Forms", "10. Electronic Filing"}));
   EXPECT_EQ(tree.children[8].tag, kSelectAnyTag);
   std::set<std::string> names = {tree.name};
   for (const FormNode* n : All(tree.children)) EXPECT_TRUE(names.insert(n->name).second) << n->name;
@@ -70,6 +70,38 @@ TEST(FormTree, AllFormsHoldsEveryPageOnceAndMenuHasContinuationCommands) {
   }
   for (int tag : {0, 700, 2500, 9000, 9001, 10500})
     EXPECT_TRUE(menu[FormAction::kShowPage].count(tag)) << tag;
+}
+
+// Form 423 is no longer filed: its pages stay reachable for older cases, and every item that
+// leads to them says the form is discontinued; no other item does.
+TEST(FormTree, Form423PagesStayAndSayTheFormIsDiscontinued) {
+  const std::string title = "423-Certification About a Financial Management Course (discontinued)";
+  const FormNode tree = FormTree();
+  const std::vector<FormNode> menu = FormMenu();
+  struct Case {
+    const char* where;
+    std::vector<const FormNode*> items;
+    std::map<std::string, std::string> marked;  // name -> text of every item saying so
+  };
+  const std::vector<Case> cases = {
+      {"8. Miscellaneous Forms",
+       All(tree.children[7].children),
+       {{"tvwForm423_1", "423 Course Certificate, Debtor 1 (discontinued)"},
+        {"tvwForm423_2", "423 Course Certificate, Debtor 2 (discontinued)"}}},
+      {"9. All Forms", All(tree.children[8].children), {{"tvwAllForm423", title}}},
+      {"the form menu", All(menu), {{"mnuForm423", title}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.where);
+    std::map<std::string, std::string> marked;
+    std::set<int> tags;
+    for (const FormNode* n : c.items) {
+      if (n->text.find("discontinued") != std::string::npos) marked[n->name] = n->text;
+      if (n->action == FormAction::kShowPage) tags.insert(n->tag);
+    }
+    EXPECT_EQ(marked, c.marked);
+    EXPECT_TRUE(tags.count(9000) && tags.count(9001));
+  }
 }
 
 }  // namespace

@@ -123,8 +123,13 @@ TEST(PageCatalogueForms, TitlesIdsAndPageOrder) {
        {}},
       {46,
        "106J-2",
-       "106J-2Schedule J-2: Expenses for Separate Household of Debtor 2",
+       "106J-2-Schedule J-2: Expenses for Separate Household of Debtor 2",
        {46, 47, 48},
+       {}},
+      {90,
+       "423",
+       "423-Certification About a Financial Management Course (discontinued)",
+       {90},
        {}},
       {105,
        "113",
@@ -145,6 +150,25 @@ TEST(PageCatalogueForms, TitlesIdsAndPageOrder) {
   }
 }
 
+// Every title reads "ID-Title" (the slash of 106A/B and 106E/F aside); only Form 423, no
+// longer filed, is discontinued, and its title says so.
+TEST(PageCatalogueForms, TitlesStartWithTheirIdAndOnlyForm423IsDiscontinued) {
+  ASSERT_EQ(Forms().size(), 27u);
+  for (const FormInfo& form : Forms()) {
+    SCOPED_TRACE(form.id);
+    std::string plain;
+    for (char c : form.title)
+      if (c != '/') plain += c;
+    EXPECT_EQ(plain.substr(0, form.id.size() + 1), std::string(form.id) + "-") << form.title;
+    EXPECT_EQ(form.discontinued, form.id == "423");
+    EXPECT_EQ(form.title.ends_with(kDiscontinuedMark), form.discontinued) << form.title;
+    EXPECT_EQ(FindForm(form.id), &form);
+  }
+  EXPECT_EQ(FindForm("106J-2"), FormOfPageType(46));
+  EXPECT_EQ(FindForm("106J2"), nullptr);  // the check box's name, not the form's id
+  EXPECT_EQ(FindForm(""), nullptr);
+}
+
 TEST(PageCatalogueContinuations, ParentsAndDeleteNames) {
   struct Case {
     int type;
@@ -155,7 +179,7 @@ TEST(PageCatalogueContinuations, ParentsAndDeleteNames) {
       {27, {26}, "Form 106C Exempt Property"},
       {30, {28}, "Form 106D Others"},
       {35, {31, 33}, "Form 106EF Others"},
-      {110, {100}, "Form 113 3.5 Surrendar of Collateral"},
+      {110, {100}, "Form 113 3.5 Surrender of Collateral"},
       {114, {103}, "Form 113 6.1 Other separately classified ..."},
   };
   for (const Case& c : cases) {

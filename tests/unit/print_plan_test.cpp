@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 #include "output/rtf_page_builder.h"
 #include "support/error_recorder.h"
@@ -43,7 +44,7 @@ TEST(PrintPlan, BoxesAreInPrintOrderWithTheMatrixLast) {
 
 TEST(PrintPlan, InitialTicksFollowTheCase) {
   const std::vector<std::string> always = {"101",    "106G",   "106H", "106I", "106J",
-                                           "106Sum", "106Dec", "107",  "423",  "2030"};
+                                           "106Sum", "106Dec", "107",  "2030"};
   {
     TAnswer empty;
     empty.Set(0, 0, 3, "");  // a new case starts with Chapter 7 ticked
@@ -81,6 +82,59 @@ TEST(PrintPlan, InitialTicksFollowTheCase) {
   s.Set(49, 0, 12, "0.00");
   EXPECT_FALSE(InitialTicks(s)[FindPrintBox("122A1")]);
   EXPECT_FALSE(InitialTicks(s)[FindPrintBox("106AB")]);
+}
+
+// The boxes and the tree read one table of forms: each form has one box, whose caption is
+// the form's title and whose name is the form's id without hyphens.
+TEST(PrintPlan, BoxesTakeTheirCaptionsFromTheFormsTable) {
+  std::set<std::string_view> boxed;
+  for (const PrintBox& box : PrintBoxes()) {
+    SCOPED_TRACE(box.key);
+    if (box.key == "Matrix") {
+      EXPECT_TRUE(box.form.empty());
+      EXPECT_EQ(box.caption, "Creditor's Matrix");
+      continue;
+    }
+    const FormInfo* form = FindForm(box.form);
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(boxed.insert(form->id).second);
+    EXPECT_EQ(box.caption, form->title);
+    EXPECT_EQ(box.discontinued, form->discontinued);
+    std::string key(form->id);
+    std::erase(key, '-');
+    EXPECT_EQ(box.key, key);
+  }
+  EXPECT_EQ(boxed.size(), Forms().size());
+  struct Case {
+    const char* key;
+    std::string_view caption;
+  };
+  const Case cases[] = {
+      {"106J2", "106J-2-Schedule J-2: Expenses for Separate Household of Debtor 2"},
+      {"122A1Supp",
+       "122A-1Supp-Statement of Exemption from Presumption of Abuse Under \xC2\xA7 707(b)(2)"},
+      {"423", "423-Certification About a Financial Management Course (discontinued)"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PrintBoxes().at(FindPrintBox(c.key)).caption, c.caption);
+}
+
+// Form 423 was discontinued: the selection never ticks it by itself, even for a case whose
+// Form 423 pages hold answers, but the user may still tick and print it for an older case.
+TEST(PrintPlan, DiscontinuedForm423IsNeverTickedByDefault) {
+  testing::TempDir dir;
+  testing::WriteBytes(dir / "PAGE90.RTF", TemplateHeader() + "\\pard 423 /*18/\\par\r\n}");
+  TAnswer s;
+  s.Set(0, 0, 28, "Garcia");  // Debtor 2
+  s.Set(90, 0, 18, "/S/ Maria Garcia");
+  s.Set(90, 1, 18, "/S/ Luis Garcia");
+  s.Set(90, 0, 19, "Course provider");
+  const size_t box = FindPrintBox("423");
+  EXPECT_FALSE(InitialTicks(s)[box]);
+  PrintPlan plan(s, dir.path());
+  ASSERT_TRUE(plan.Available(box));
+  EXPECT_FALSE(plan.Ticked(box));
+  EXPECT_TRUE(plan.SetTicked(box, true));
+  EXPECT_EQ(PrintPages(s, plan.Ticks()), (std::vector<PageRef>{{90, 0}, {90, 1}}));
 }
 
 TEST(PrintPlan, PagesInPrintOrderWithContinuations) {
