@@ -1,6 +1,5 @@
 // tessaly-cli print: the printed forms of a client file as one RTF document, and as PDF.
 #include <iostream>
-#include <sstream>
 
 #include "calc/means_test_folders.h"
 #include "case/answer_store.h"
@@ -9,6 +8,7 @@
 #include "output/pdf_convert.h"
 #include "output/print_file.h"
 #include "output/print_plan.h"
+#include "services/strings.h"
 
 namespace tessaly::cli {
 
@@ -17,9 +17,7 @@ namespace {
 // Ticks the boxes named in a comma-separated list; false after saying what is wrong.
 bool TickListed(PrintPlan& plan, const std::string& list) {
   plan.ClearAll();
-  std::stringstream keys(list);
-  std::string key;
-  while (std::getline(keys, key, ',')) {
+  for (const std::string_view key : Split(list, ',')) {
     if (key.empty()) continue;
     const int box = FindPrintBox(key);
     if (box < 0) {

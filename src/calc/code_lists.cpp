@@ -4,6 +4,7 @@
 
 #include "calc/data_files.h"
 #include "calc/means_test_folders.h"
+#include "services/strings.h"
 
 namespace tessaly {
 
@@ -33,16 +34,16 @@ std::vector<std::string> ListLines(const std::string& fileName) {
   if (!lines) return {};
   std::vector<std::string> out;
   for (const auto& line : *lines)
-    if (!IsBlankLine(line)) out.push_back(line);
+    if (!TrimBlanks(line).empty()) out.push_back(line);
   return out;
 }
 
 }  // namespace
 
 std::string CodeListStateName(std::string_view stateName) {
-  const std::string wanted = ToUpperAscii(TrimBlanks(stateName));
+  const std::string wanted = AsciiUpper(TrimBlanks(stateName));
   for (const auto name : kStateNames) {
-    if (ToUpperAscii(name) != wanted) continue;
+    if (AsciiUpper(name) != wanted) continue;
     std::string out(name);
     for (char& c : out)
       if (c == ' ') c = '_';

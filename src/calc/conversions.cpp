@@ -5,24 +5,13 @@
 
 #include "calc/decimal_rounding.h"
 #include "services/show_error.h"
+#include "services/strings.h"
 
 namespace tessaly {
 
 namespace {
 
 constexpr int kSignificantDigits = 18;
-
-// Blanks and control characters: every byte up to and including the blank. Bytes of
-// multi-byte UTF-8 characters are all above it and stay.
-bool IsBlankOrControl(char c) {
-  return static_cast<unsigned char>(c) <= 0x20;
-}
-
-std::string_view TrimBlanksAndControls(std::string_view text) {
-  while (!text.empty() && IsBlankOrControl(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlankOrControl(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 // Reads an amount from cleaned text; decimals < 0 leaves the value as typed.
 bool ReadCleanAmount(std::string_view cleaned, int decimals, double& out) {

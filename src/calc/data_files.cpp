@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "services/show_error.h"
+#include "services/strings.h"
 
 namespace tessaly {
 
@@ -38,15 +39,7 @@ std::shared_ptr<const FileLines> ReadLines(const std::filesystem::path& file) {
   if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
 
   auto lines = std::make_shared<FileLines>();
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string_view line(text.data() + start, end - start);
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    lines->emplace_back(line);
-    start = end + 1;
-  }
+  for (const std::string_view line : SplitLines(text)) lines->emplace_back(line);
   return lines;
 }
 
@@ -98,25 +91,6 @@ bool ReadLeadingNumbers(std::string_view line, std::span<long long> out, std::si
   }
   rest = pos;
   return true;
-}
-
-bool IsBlankLine(std::string_view line) {
-  for (char c : line)
-    if (!IsBlank(c)) return false;
-  return true;
-}
-
-std::string ToUpperAscii(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return out;
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
 }
 
 void ReportDataFileProblem(const std::filesystem::path& file, int lineNumber,

@@ -65,12 +65,6 @@ void ClearDataFileCache();
 // start with that many numbers.
 bool ReadLeadingNumbers(std::string_view line, std::span<long long> out, std::size_t& rest);
 
-// True for a line of blanks and tabs only.
-bool IsBlankLine(std::string_view line);
-
-std::string ToUpperAscii(std::string_view text);
-std::string_view TrimBlanks(std::string_view text);
-
 // Reports error 1112 for a data file that cannot be read (lineNumber 0) or for one of its
 // lines (numbered from 1).
 void ReportDataFileProblem(const std::filesystem::path& file, int lineNumber,

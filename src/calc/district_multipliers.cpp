@@ -3,6 +3,7 @@
 #include "calc/conversions.h"
 #include "calc/data_files.h"
 #include "calc/means_test_folders.h"
+#include "services/strings.h"
 
 namespace tessaly {
 

@@ -7,6 +7,7 @@
 #include "calc/means_test_figures.h"
 #include "calc/means_test_folders.h"
 #include "services/show_error.h"
+#include "services/strings.h"
 
 namespace tessaly {
 
@@ -28,10 +29,10 @@ double GetMedianIncome(std::string_view state, int size) {
     ReportDataFileProblem(file, 0);
     return 0;
   }
-  const std::string wanted = ToUpperAscii(state);
+  const std::string wanted = AsciiUpper(state);
   for (std::size_t i = 0; i < lines->size(); ++i) {
     const std::string_view line = (*lines)[i];
-    if (IsBlankLine(line)) continue;
+    if (TrimBlanks(line).empty()) continue;
     std::array<long long, 4> income{};
     std::size_t restAt = 0;
     if (!ReadLeadingNumbers(line, income, restAt)) {
@@ -54,23 +55,20 @@ double GetMedianIncome(std::string_view state, int size) {
 double GetAllowableHousingExpenses(int size, std::string_view state, std::string_view county,
                                    bool insuranceAndOperating) {
   if (size == 0 || state.empty() || county.empty()) return 0;
-  const std::string st = ToUpperAscii(state);
+  const std::string st = AsciiUpper(state);
   if (std::find(std::begin(kHousingStates), std::end(kHousingStates), st) ==
       std::end(kHousingStates))
     return 0;
-  std::string lower = st;
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](char c) { return static_cast<char>(c - 'A' + 'a'); });
-  const auto file = MeansTestFolder() / ("allowable_housing_expenses_" + lower + ".txt");
+  const auto file = MeansTestFolder() / ("allowable_housing_expenses_" + AsciiLower(st) + ".txt");
   const auto lines = CachedFileLines(file);
   if (!lines) {
     ShowError(ErrorCode::kHousingFileMissing);
     return 0;
   }
-  const std::string wanted = ToUpperAscii(county);
+  const std::string wanted = AsciiUpper(county);
   for (std::size_t i = 0; i < lines->size(); ++i) {
     const std::string_view line = (*lines)[i];
-    if (IsBlankLine(line)) continue;
+    if (TrimBlanks(line).empty()) continue;
     std::array<long long, 11> numbers{};
     std::size_t restAt = 0;
     if (!ReadLeadingNumbers(line, numbers, restAt)) {
@@ -80,7 +78,7 @@ double GetAllowableHousingExpenses(int size, std::string_view state, std::string
     std::string_view name = line.substr(restAt);
     if (!name.empty()) name.remove_prefix(1);  // the separating character
     name = TrimBlanks(name.substr(0, kMaxCountyName));
-    if (ToUpperAscii(name) != wanted) continue;
+    if (AsciiUpper(name) != wanted) continue;
     if (size < 1 || size > 99) return 0;
     const std::size_t pair = static_cast<std::size_t>(std::min(size, 5));
     return static_cast<double>(numbers[insuranceAndOperating ? 2 * pair - 1 : 2 * pair]);

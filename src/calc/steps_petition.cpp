@@ -14,6 +14,7 @@
 #include "calc/header_copies.h"
 #include "calc/step_page.h"
 #include "case/creditor_blocks.h"
+#include "services/strings.h"
 
 namespace tessaly {
 
@@ -29,31 +30,13 @@ constexpr int kAttorneyName = 6;
 // ---------------------------------------------------------------------------------------------
 // Form 101 page 6: estimates of creditors, assets and liabilities.
 
-// A creditor name with letter case folded, so that names differing only in case compare equal.
-// Folds ASCII A..Z and the Latin-1 capitals U+00C0..U+00DE (but U+00D7, the multiplication
-// sign) as UTF-8; other letters are compared as typed.
-std::string FoldCase(std::string_view name) {
-  std::string out(name);
-  for (size_t i = 0; i < out.size(); ++i) {
-    const auto c = static_cast<unsigned char>(out[i]);
-    if (c >= 'A' && c <= 'Z') {
-      out[i] = static_cast<char>(c + ('a' - 'A'));
-    } else if (c == 0xC3 && i + 1 < out.size()) {
-      const auto next = static_cast<unsigned char>(out[i + 1]);
-      if (next >= 0x80 && next <= 0x9E && next != 0x97) out[i + 1] = static_cast<char>(next + 0x20);
-      ++i;
-    }
-  }
-  return out;
-}
-
 int CountCreditors(const TAnswer& store) {
   std::set<std::string> names;
   auto collect = [&](const CreditorBlocks& row, int cont) {
     for (int f : row.firstFields) {
       if (f == 0) break;
       const auto& name = TextAt(store, row.type, f, cont);
-      if (!name.empty()) names.insert(FoldCase(name));
+      if (!name.empty()) names.insert(LowerLatin1(name));  // names differing only in case are one
     }
   };
   for (const auto& row : kCreditorBlocks) {

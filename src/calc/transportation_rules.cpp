@@ -6,6 +6,7 @@
 #include "calc/conversions.h"
 #include "calc/data_files.h"
 #include "calc/means_test_folders.h"
+#include "services/strings.h"
 
 namespace tessaly {
 
@@ -108,7 +109,7 @@ bool ParseCounty(std::string_view body, TransportationRule& rule) {
   while (!rest.empty()) {
     const auto semi = rest.find(';');
     const auto name = TrimBlanks(rest.substr(0, semi));
-    if (!name.empty()) rule.counties.push_back(ToUpperAscii(name));
+    if (!name.empty()) rule.counties.push_back(AsciiUpper(name));
     rest = semi == std::string_view::npos ? std::string_view() : rest.substr(semi + 1);
   }
   return !rule.counties.empty();
@@ -122,12 +123,8 @@ struct Rules {
 
 Rules BuiltInRules() {
   std::vector<std::string> lines;
-  std::string_view text = kBuiltInTransportationRules;
-  while (!text.empty()) {
-    const auto end = text.find('\n');
-    lines.emplace_back(text.substr(0, end));
-    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-  }
+  for (const std::string_view line : SplitLines(kBuiltInTransportationRules))
+    lines.emplace_back(line);
   Rules r;
   int bad = 0;
   ParseTransportationRules(lines, r.rules, bad);
@@ -166,7 +163,7 @@ bool ParseTransportationRules(const std::vector<std::string>& lines,
   for (std::size_t i = 0; i < lines.size(); ++i) {
     std::string_view line = lines[i];
     if (auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
-    if (IsBlankLine(line)) continue;
+    if (TrimBlanks(line).empty()) continue;
     std::string_view body;
     const auto words = SplitWords(line, 1, body);
     TransportationRule rule;
@@ -189,8 +186,8 @@ double TransportationAllowance(int vehicles, std::string_view state, std::string
     ReportDataFileProblem(rules->file, rules->badLine);
     return 0;
   }
-  const std::string st = ToUpperAscii(state);
-  const std::string co = ToUpperAscii(county);
+  const std::string st = AsciiUpper(state);
+  const std::string co = AsciiUpper(county);
   double value = 0;
   for (const auto& rule : rules->rules) {
     if (!Contains(rule.states, st)) continue;

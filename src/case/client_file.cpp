@@ -8,6 +8,7 @@
 #include "case/atomic_file.h"
 #include "case/text_encoding.h"
 #include "services/show_error.h"
+#include "services/strings.h"
 
 namespace tessaly {
 
@@ -16,12 +17,6 @@ namespace {
 constexpr std::string_view kNewline = "\r\n";
 constexpr std::string_view kCountMarker = "***** Page Counts";
 constexpr std::string_view kDataMarker = "***** Page Data";
-
-std::string_view TrimBlanks(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
-}
 
 void AppendLine(std::string& out, std::string_view line) {
   out.append(line);

@@ -1,25 +1,16 @@
 #include "case/file_commands.h"
 
 #include <algorithm>
-#include <cctype>
 #include <memory>
 
 #include "calc/conversions.h"
 #include "case/client_file.h"
 #include "services/show_error.h"
+#include "services/strings.h"
 
 namespace tessaly {
 
 namespace {
-
-std::string Upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
-
-bool SameName(const std::string& a, const std::string& b) {
-  return Upper(a) == Upper(b);
-}
 
 // After a case is replaced: Form 423 always has its two debtor pages, the page on screen is
 // none yet, and the whole case is calculated.
@@ -47,13 +38,13 @@ std::string FileNamePart(const std::string& path) {
 }
 
 bool IsUntitled(const std::string& clientFileName) {
-  return clientFileName.empty() || SameName(FileNamePart(clientFileName), kUntitledName);
+  return clientFileName.empty() || EqualsIgnoringCase(FileNamePart(clientFileName), kUntitledName);
 }
 
 void PushRecentFile(std::vector<std::string>& recent, const std::string& path) {
   if (IsUntitled(path)) return;
   const auto same = std::find_if(recent.begin(), recent.end(),
-                                 [&](const std::string& r) { return SameName(r, path); });
+                                 [&](const std::string& r) { return EqualsIgnoringCase(r, path); });
   if (same != recent.end()) recent.erase(same);
   recent.insert(recent.begin(), path);
   if (recent.size() > kRecentFilesKept) recent.resize(kRecentFilesKept);
@@ -116,7 +107,7 @@ std::string ProposedSaveAsName(const CaseSession& session) {
 }
 
 std::string SaveAsTarget(const std::string& chosen) {
-  if (SameName(std::filesystem::path(chosen).extension().string(), ".tsy")) return chosen;
+  if (EqualsIgnoringCase(std::filesystem::path(chosen).extension().string(), ".tsy")) return chosen;
   ShowError(ErrorCode::kExtensionChanged);
   return StripExtension(chosen) + ".tsy";
 }

@@ -11,6 +11,7 @@
 #include "case/page_catalogue.h"
 #include "case/text_encoding.h"
 #include "services/show_error.h"
+#include "services/strings.h"
 
 namespace tessaly {
 
@@ -19,23 +20,6 @@ namespace {
 using CreditorSource = CreditorBlocks;
 constexpr const auto& kCreditorSources = kCreditorBlocks;
 constexpr int kRecordFields = kCreditorRecordFields;
-
-// UTF-8 text in upper case: ASCII a..z and the Latin-1 small letters U+00E0..U+00FE (but
-// U+00F7, the division sign); other characters stay as typed.
-std::string UpperCase(std::string_view text) {
-  std::string out(text);
-  for (size_t i = 0; i < out.size(); ++i) {
-    const auto c = static_cast<unsigned char>(out[i]);
-    if (c >= 'a' && c <= 'z') {
-      out[i] = static_cast<char>(c - ('a' - 'A'));
-    } else if (c == 0xC3 && i + 1 < out.size()) {
-      const auto next = static_cast<unsigned char>(out[i + 1]);
-      if (next >= 0xA0 && next <= 0xBE && next != 0xB7) out[i + 1] = static_cast<char>(next - 0x20);
-      ++i;
-    }
-  }
-  return out;
-}
 
 // The primary sort key of a line: upper case, with the Latin-1 letters U+00C0..U+00FF
 // sorted as their base letters ("É" with "E", "Æ" as "AE", "ß" as "SS"), so that accented
@@ -46,7 +30,7 @@ std::string BaseLetterKey(std::string_view line) {
   static constexpr std::string_view kBase[32] = {
       "A", "A", "A", "A", "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I",  "I",
       "D", "N", "O", "O", "O", "O", "O",  "",  "O", "U", "U", "U", "U", "Y", "TH", "SS"};
-  const std::string upper = UpperCase(line);
+  const std::string upper = UpperLatin1(line);
   std::string key;
   key.reserve(upper.size());
   for (size_t i = 0; i < upper.size(); ++i) {
@@ -75,7 +59,7 @@ struct SortKey {
   }
 };
 SortKey KeyOf(std::string_view line) {
-  return {BaseLetterKey(line), UpperCase(line)};
+  return {BaseLetterKey(line), UpperLatin1(line)};
 }
 
 // An answer as one part of a tab-separated line.
@@ -94,16 +78,6 @@ std::string MatrixLine(const TPageList& page, int b, MatrixLineKind kind) {
 }
 
 // Splits a line at every tab.
-std::vector<std::string> TabFields(std::string_view line) {
-  std::vector<std::string> fields;
-  for (;;) {
-    const size_t tab = line.find('\t');
-    fields.emplace_back(line.substr(0, tab));
-    if (tab == std::string_view::npos) return fields;
-    line.remove_prefix(tab + 1);
-  }
-}
-
 }  // namespace
 
 std::vector<std::string> CollectCreditors(const TAnswer& store, MatrixLineKind kind) {
@@ -144,10 +118,10 @@ MatrixPagesResult FillMatrixPages(TAnswer& store) {
     const int cont = i / kMatrixCreditorsPerPage;
     const int base = 6 * (i % kMatrixCreditorsPerPage);
     const bool hasLine2 = !f[2].empty();
-    store.Set(kCreditorMatrixPageType, cont, base, UpperCase(f[0]));
-    store.Set(kCreditorMatrixPageType, cont, base + 1, UpperCase(f[1]));
-    store.Set(kCreditorMatrixPageType, cont, base + 2, UpperCase(hasLine2 ? f[2] : f[6]));
-    store.Set(kCreditorMatrixPageType, cont, base + 3, hasLine2 ? UpperCase(f[6]) : "");
+    store.Set(kCreditorMatrixPageType, cont, base, UpperLatin1(f[0]));
+    store.Set(kCreditorMatrixPageType, cont, base + 1, UpperLatin1(f[1]));
+    store.Set(kCreditorMatrixPageType, cont, base + 2, UpperLatin1(hasLine2 ? f[2] : f[6]));
+    store.Set(kCreditorMatrixPageType, cont, base + 3, hasLine2 ? UpperLatin1(f[6]) : "");
   }
   // Slots no creditor fills now: clear what an earlier run left, on every page that holds any.
   for (int i = result.printed; i < kMatrixCreditorsPerPage * kContinuations; ++i) {
@@ -171,7 +145,7 @@ std::string MatrixOverflowNotice(const MatrixPagesResult& result) {
 std::string MatrixFileText(const TAnswer& store) {
   std::string text;
   for (const std::string& line : CollectCreditors(store, MatrixLineKind::kTextFile)) {
-    for (const std::string& field : TabFields(line)) text += UpperCase(field) + "\r\n";
+    for (const std::string_view field : Split(line, '\t')) text += UpperLatin1(field) + "\r\n";
     text += "\r\n\r\n";
   }
   return text;

@@ -7,6 +7,7 @@
 
 #include "calc/conversions.h"
 #include "services/show_error.h"
+#include "services/strings.h"
 
 namespace tessaly {
 
@@ -54,19 +55,6 @@ std::optional<double> ParseLine(std::string_view line) {
   return k == 4 ? a * b : b;
 }
 
-bool IsBlankLine(std::string_view line) {
-  for (char c : line)
-    if (!IsBlank(c)) return false;
-  return true;
-}
-
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
-
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
@@ -81,11 +69,8 @@ std::optional<FieldParams> ParseFieldParams(std::string_view text) {
   FieldParams params;
   params.reserve(kFieldParamCount);
   size_t pendingBlank = 0;  // blank lines seen since the last read line
-  while (!text.empty()) {
-    size_t eol = text.find('\n');
-    std::string_view line = text.substr(0, eol);
-    text.remove_prefix(eol == std::string_view::npos ? text.size() : eol + 1);
-    if (IsBlankLine(line)) {
+  for (const std::string_view line : SplitLines(text)) {
+    if (TrimBlanksAndControls(line).empty()) {
       ++pendingBlank;
       continue;
     }
@@ -113,10 +98,9 @@ std::optional<std::filesystem::path> FindFileNoCase(const std::filesystem::path&
   std::error_code ec;
   std::filesystem::path exact = folder / std::string(name);
   if (std::filesystem::is_regular_file(exact, ec)) return exact;
-  const std::string wanted = Lower(name);
   std::filesystem::directory_iterator it(folder, ec), end;
   for (; !ec && it != end; it.increment(ec)) {
-    if (Lower(it->path().filename().string()) == wanted && it->is_regular_file(ec))
+    if (EqualsIgnoringCase(it->path().filename().string(), name) && it->is_regular_file(ec))
       return it->path();
   }
   return std::nullopt;

@@ -9,11 +9,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 #include <thread>
 #include <vector>
 
 #include "case/atomic_file.h"
+#include "services/strings.h"
 
 extern char** environ;
 
@@ -135,9 +135,7 @@ std::optional<std::filesystem::path> FindSoffice() {
     return std::nullopt;
   }
   if (const char* path = std::getenv("PATH")) {
-    std::stringstream dirs(path);
-    std::string dir;
-    while (std::getline(dirs, dir, ':')) {
+    for (const std::string_view dir : Split(path, ':')) {
       if (dir.empty()) continue;
       const auto candidate = std::filesystem::path(dir) / "soffice";
       if (IsExecutable(candidate)) return candidate;

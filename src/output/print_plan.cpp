@@ -1,7 +1,6 @@
 #include "output/print_plan.h"
 
 #include <algorithm>
-#include <cctype>
 #include <set>
 #include <stdexcept>
 
@@ -9,6 +8,7 @@
 #include "output/creditor_matrix.h"
 #include "output/rtf_document.h"
 #include "services/show_error.h"
+#include "services/strings.h"
 
 namespace tessaly {
 
@@ -104,18 +104,12 @@ bool HasText(const TAnswer& s, int type, int field) {
   return !s.Get(type, 0, field).empty();
 }
 
-std::string Upper(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
-
 // The upper-cased names of the files in the folder.
 std::set<std::string> FileNames(const std::filesystem::path& folder) {
   std::set<std::string> names;
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
-    names.insert(Upper(entry.path().filename().string()));
+    names.insert(AsciiUpper(entry.path().filename().string()));
   return names;
 }
 
@@ -148,7 +142,7 @@ const std::vector<PrintBox>& PrintBoxes() {
 int FindPrintBox(std::string_view key) {
   const auto& boxes = PrintBoxes();
   for (size_t i = 0; i < boxes.size(); ++i)
-    if (Upper(boxes[i].key) == Upper(key)) return static_cast<int>(i);
+    if (EqualsIgnoringCase(boxes[i].key, key)) return static_cast<int>(i);
   return -1;
 }
 

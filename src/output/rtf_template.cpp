@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "services/show_error.h"
+#include "services/strings.h"
 
 namespace tessaly {
 
@@ -98,19 +99,6 @@ size_t NextCandidate(std::string_view text, size_t i, size_t stop) {
   return stop;
 }
 
-std::string_view::size_type FindUpper(std::string_view text, std::string_view upperWord) {
-  for (size_t i = 0; i + upperWord.size() <= text.size(); ++i) {
-    size_t k = 0;
-    for (; k < upperWord.size(); ++k) {
-      char c = text[i + k];
-      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-      if (c != upperWord[k]) break;
-    }
-    if (k == upperWord.size()) return i;
-  }
-  return std::string_view::npos;
-}
-
 }  // namespace
 
 bool MarkKindOf(char mark, MarkKind& kind) {
@@ -163,7 +151,7 @@ std::string FindSymbolFont(std::string_view text) {
     std::string_view entry = text.substr(digitsEnd, 100);
     size_t semicolon = entry.find(';');
     if (semicolon != std::string_view::npos) entry = entry.substr(0, semicolon + 1);
-    if (FindUpper(entry, "WINGDINGS") != std::string_view::npos)
+    if (FindIgnoringCase(entry, "Wingdings") != std::string_view::npos)
       return "\\f" + std::string(text.substr(i + 2, digitsEnd - i - 2)) + " ";
     i = digitsEnd - 1;
   }

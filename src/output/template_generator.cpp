@@ -8,6 +8,7 @@
 #include "case/atomic_file.h"
 #include "case/page_catalogue.h"
 #include "output/rtf_page_builder.h"
+#include "services/strings.h"
 
 namespace tessaly {
 
@@ -34,13 +35,8 @@ int InchesToTwips(double inches) {
 // The width of the longest of the text's lines (a column title may break its lines).
 int WidestLineTwips(std::string_view utf8, int halfPoints) {
   int widest = 0;
-  size_t start = 0;
-  while (start <= utf8.size()) {
-    size_t end = utf8.find('\n', start);
-    if (end == std::string_view::npos) end = utf8.size();
-    widest = std::max(widest, TextWidthTwips(utf8.substr(start, end - start), halfPoints));
-    start = end + 1;
-  }
+  for (const std::string_view line : Split(utf8, '\n'))
+    widest = std::max(widest, TextWidthTwips(line, halfPoints));
   return widest;
 }
 

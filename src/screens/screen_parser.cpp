@@ -2,7 +2,6 @@
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <fstream>
 #include <map>
@@ -11,6 +10,7 @@
 #include <stdexcept>
 
 #include "screens/screen_model.h"
+#include "services/strings.h"
 
 namespace tessaly {
 
@@ -25,11 +25,6 @@ struct ScreenError : std::runtime_error {
 
 int LineOf(const YAML::Node& node) {
   return node.Mark().line + 1;
-}
-
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
 }
 
 std::string Scalar(const YAML::Node& node, const char* what) {
@@ -82,7 +77,7 @@ std::string CanonicalStyle(const YAML::Node& node, ControlKind kind) {
   const auto& table = kind == ControlKind::kEdit ? edit : check;
   if (kind != ControlKind::kEdit && kind != ControlKind::kCheck && kind != ControlKind::kEstimate)
     throw ScreenError(node, "only edit fields and check boxes take a style");
-  const auto it = table.find(Lower(given));
+  const auto it = table.find(AsciiLower(given));
   if (it == table.end()) throw ScreenError(node, "unknown style \"" + given + "\"");
   return it->second;
 }

@@ -1,7 +1,6 @@
 #include "services/settings.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "calc/conversions.h"
 #include "case/answer_store.h"
@@ -9,6 +8,7 @@
 #include "case/client_file.h"
 #include "case/text_encoding.h"
 #include "services/show_error.h"
+#include "services/strings.h"
 
 namespace tessaly {
 
@@ -19,25 +19,6 @@ constexpr int kFolderLines = 9;
 std::string Folder(const std::filesystem::path& p, bool withDelimiter) {
   std::string s = p.string();
   return withDelimiter ? AddPathDelimiter(s) : s;
-}
-
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t pos = 0;
-  while (pos < text.size()) {
-    size_t end = text.find('\n', pos);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(pos, end - pos);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
-    pos = end + 1;
-  }
-  return lines;
-}
-
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
 }
 
 }  // namespace
@@ -84,7 +65,7 @@ Settings DefaultSettings(const AppFolders& f) {
 std::filesystem::path SettingsFilePath(const AppFolders& folders) {
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(folders.home, ec)) {
-    if (Lower(entry.path().filename().string()) == "tessaly.ini") return entry.path();
+    if (EqualsIgnoringCase(entry.path().filename().string(), "Tessaly.ini")) return entry.path();
   }
   return folders.home / "Tessaly.ini";
 }
@@ -98,8 +79,11 @@ bool ReadINI(Settings& settings, const std::filesystem::path& file) {
   };
   std::string bytes, error;
   if (!ReadWholeFile(file, bytes, error)) return fail(error);
-  const std::vector<std::string> lines = SplitLines(DecodeFromFile(bytes));
-  auto line = [&](size_t i) -> std::string { return i < lines.size() ? lines[i] : std::string(); };
+  const std::string text = DecodeFromFile(bytes);
+  const std::vector<std::string_view> lines = SplitLines(text);
+  auto line = [&](size_t i) -> std::string {
+    return i < lines.size() ? std::string(lines[i]) : std::string();
+  };
 
   auto folders = settings.Folders();
   for (int i = 0; i < kFolderLines; ++i) {
@@ -114,7 +98,7 @@ bool ReadINI(Settings& settings, const std::filesystem::path& file) {
   if (!ParseFileInteger(lines[10], count)) return fail("line 11 is not the number of recent files");
   // A count that promises more lines than follow keeps the paths that are there.
   for (int32_t i = 0; i < count && 11 + static_cast<size_t>(i) < lines.size(); ++i)
-    settings.RecentFiles.push_back(lines[11 + i]);
+    settings.RecentFiles.emplace_back(lines[11 + i]);
   return true;
 }
 
