@@ -6,6 +6,7 @@
 #include <set>
 #include <tuple>
 
+#include "calc/calc_driver.h"
 #include "calc/conversions.h"
 #include "calc/step_page.h"
 #include "case/answer_store.h"
@@ -41,7 +42,7 @@ void RecordRead(int type, int cont, int field) {
 void BM_CalculateFullCase(benchmark::State& state) {
   const ScopedErrorReporter quiet([](const ErrorReport&) {});
   auto store = FullCase();
-  for (auto _ : state) store->Calculate();
+  for (auto _ : state) Calculate(*store);
 }
 BENCHMARK(BM_CalculateFullCase)->Unit(benchmark::kMillisecond);
 
@@ -52,7 +53,7 @@ void BM_CalculateFloor(benchmark::State& state) {
   std::set<std::tuple<int, int, int>> reads;
   g_reads = &reads;
   const auto previous = SetFieldReadObserver(RecordRead);
-  store->Calculate();
+  Calculate(*store);
   SetFieldReadObserver(previous);
   for (auto _ : state) {
     double sum = 0;

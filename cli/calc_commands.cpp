@@ -1,4 +1,5 @@
 // tessaly-cli calc: runs the whole calculation chain once over a client file.
+#include "calc/calc_driver.h"
 #include "calc/means_test_folders.h"
 #include "case/answer_store.h"
 #include "case/client_file.h"
@@ -25,7 +26,7 @@ int RunCalc(const Context& context, const Args& args) {
   SetMeansTestFolder(context.folders.data / "MeansTest");
   TAnswer store;
   if (!ReadClientFile(store, in)) return 1;
-  store.Calculate();
+  Calculate(store);
   return WriteClientFile(store, out) ? 0 : 1;
 }
 

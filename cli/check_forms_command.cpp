@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "cli_commands.h"
-#include "screens/form_check.h"
+#include "contract/form_check.h"
 
 namespace tessaly::cli {
 

@@ -1,6 +1,7 @@
 // tessaly-cli print: the printed forms of a client file as one RTF document, and as PDF.
 #include <iostream>
 
+#include "calc/calc_driver.h"
 #include "calc/means_test_folders.h"
 #include "case/answer_store.h"
 #include "case/client_file.h"
@@ -57,7 +58,7 @@ int RunPrint(const Context& context, const Args& args) {
   SetMeansTestFolder(context.folders.data / "MeansTest");
   TAnswer store;
   if (!ReadClientFile(store, files[0])) return 1;
-  store.Calculate();
+  Calculate(store);
 
   PrintPlan plan(store, templates);
   if (forms == "all")

@@ -1,5 +1,5 @@
-// The two drivers of the calculation chain: the full run over every form in a fixed order,
-// and the quick run of the steps that belong to the page on screen.
+#include "calc/calc_driver.h"
+
 #include <array>
 
 #include "calc/calc_steps.h"
@@ -78,32 +78,32 @@ void RunStep(TAnswer& store, int type, int k) {
   step(store, k);
 }
 
-void TAnswer::Calculate() {
-  if (!PAnsw) return;
+void Calculate(TAnswer& store) {
+  if (!store.PAnsw) return;
   ScopedBusy busy;
-  ErrFlag = false;
-  RunFullChain(*this);
+  store.ErrFlag = false;
+  RunFullChain(store);
 }
 
-void TAnswer::QuikCalc(int pageTypeOnScreen) {
-  if (!PAnsw) return;
+void QuikCalc(TAnswer& store, int pageTypeOnScreen) {
+  if (!store.PAnsw) return;
   ScopedBusy busy;
-  ErrFlag = false;
+  store.ErrFlag = false;
   const int t = pageTypeOnScreen;
   if (IsContinuationType(t)) {
-    RunContinuations(*this, t);
+    RunContinuations(store, t);
   } else if (t >= 16 && t <= 25) {
-    RunRange(*this, 16, 25);
+    RunRange(store, 16, 25);
   } else if (t >= 67 && t <= 78) {
-    RunRange(*this, 67, 78);
+    RunRange(store, 67, 78);
   } else if (t >= 79 && t <= 89) {
-    RunRange(*this, 79, 89);
+    RunRange(store, 79, 89);
   } else if (t == kForm423PageType) {
-    RunForm423(*this);
+    RunForm423(store);
   } else if (t == 95 || t == 96) {
-    RunRange(*this, 95, 96);
+    RunRange(store, 95, 96);
   } else if ((t >= 0 && t <= 66) || (t >= 97 && t <= 105)) {
-    Run(*this, t, 0);
+    Run(store, t, 0);
   }
 }
 

@@ -78,12 +78,6 @@ class TAnswer {
   // Forgets every field of one page: it reads empty with cleared flags afterwards.
   void ClearPage(int type, int cont);
 
-  // The calculation chain (calc/calc_driver.cpp): every step in the fixed order, or only the
-  // steps that the page type on screen selects. ErrFlag is cleared first; a step that sets
-  // it stops the run.
-  void Calculate();
-  void QuikCalc(int pageTypeOnScreen);
-
   // Range checks shared by every accessor; throw std::out_of_range.
   static void CheckType(int type);
   static void CheckAddress(int type, int cont, int field);

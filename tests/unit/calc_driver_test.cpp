@@ -1,4 +1,6 @@
 // The calculation drivers and the header routines every step starts with.
+#include "calc/calc_driver.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -29,7 +31,7 @@ void FillPetitionNames(TAnswer& s) {
 TEST(CalcHeaders, DebtorHeaderAndCaseCaptionCopyThePetitionNames) {
   TAnswer s;
   FillPetitionNames(s);
-  s.Calculate();
+  Calculate(s);
   // Debtor header: last name and suffix with a blank between them.
   const std::vector<std::string> header = {"John", "Q", "Public Jr.", "26-10001"};
   for (int type : {1, 17, 45, 89}) {
@@ -52,7 +54,7 @@ TEST(CalcHeaders, ContinuationPagesGetHeadersOnlyForPagesInUse) {
   TAnswer s;
   FillPetitionNames(s);
   s.SetPgCt(29, 2);
-  s.Calculate();
+  Calculate(s);
   EXPECT_EQ(s.Get(29, 1, 2), "Public Jr.");
   EXPECT_EQ(s.Get(29, 2, 2), "Public Jr.");
   EXPECT_EQ(s.Get(29, 0, 2), "");
@@ -64,7 +66,7 @@ TEST(CalcHeaders, SignaturesHonourOverridesAndAnEmptySecondDebtor) {
   FillPetitionNames(s);
   s.Set(51, 0, 13, "typed by the user");
   s.SetOvRide(51, 0, 13, true);
-  s.Calculate();
+  Calculate(s);
   // Form 106Dec signs from field 13: Debtor 1 overridden, the rest copied.
   EXPECT_EQ(s.Get(51, 0, 13), "typed by the user");
   EXPECT_EQ(s.Get(51, 0, 14), "1/2/2026");
@@ -74,7 +76,7 @@ TEST(CalcHeaders, SignaturesHonourOverridesAndAnEmptySecondDebtor) {
   EXPECT_EQ(s.Get(8, 0, 17), "/S/ John Q Public Jr.");
 
   s.Set(0, 0, 26, "");  // no Debtor 2 first name: no second signature
-  s.Calculate();
+  Calculate(s);
   EXPECT_EQ(s.Get(8, 0, 19), "");
   EXPECT_EQ(s.Get(8, 0, 3), "");  // while the caption copies the empty name as it is
   EXPECT_EQ(s.Get(8, 0, 5), "Public");
@@ -122,7 +124,7 @@ TEST(CalcDriver, QuickRunTouchesOnlyThePagesItSelects) {
     s.Set(0, 0, 8, "Ann");
     s.SetPgCt(29, 2);
     s.SetPgCt(30, 1);
-    s.QuikCalc(c.onScreen);
+    QuikCalc(s, c.onScreen);
     for (auto [t, k] : c.updated) {
       const bool caption = HeaderKindOf(t) == HeaderKind::kCaseCaption;
       EXPECT_EQ(s.Get(t, k, caption ? 8 : 3), "26-1") << t << "/" << k;
@@ -139,9 +141,9 @@ TEST(CalcDriver, RunsClearTheStopFlagAndShowTheBusyIndication) {
   const BusyHook previous = SetBusyHook([&](bool busy) { calls.push_back(busy); });
   TAnswer s;
   s.ErrFlag = true;  // as a failed read leaves it
-  s.Calculate();
+  Calculate(s);
   EXPECT_FALSE(s.ErrFlag);
-  s.QuikCalc(5);
+  QuikCalc(s, 5);
   SetBusyHook(previous);
   EXPECT_EQ(calls, (std::vector<bool>{true, false, true, false}));
 }
@@ -149,8 +151,8 @@ TEST(CalcDriver, RunsClearTheStopFlagAndShowTheBusyIndication) {
 TEST(CalcDriver, AnEmptyCaseCalculatesWithoutAnyError) {
   testing::ErrorRecorder rec;
   TAnswer s;
-  s.Calculate();
-  s.Calculate();
+  Calculate(s);
+  Calculate(s);
   EXPECT_TRUE(rec.empty()) << (rec.empty() ? "" : rec.reports[0].message);
 }
 

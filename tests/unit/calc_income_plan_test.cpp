@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "calc/calc_driver.h"
 #include "case/answer_store.h"
 #include "support/error_recorder.h"
 
@@ -38,9 +39,9 @@ void RunCase(const Case& c) {
     if (g.overridden) s.SetOvRide(g.type, g.cont, g.field, true);
   }
   if (c.quikCalcType < 0)
-    s.Calculate();
+    Calculate(s);
   else
-    s.QuikCalc(c.quikCalcType);
+    QuikCalc(s, c.quikCalcType);
   EXPECT_TRUE(rec.empty());
   for (const Cell& e : c.expected)
     EXPECT_EQ(s.Get(e.type, e.cont, e.field), e.text)

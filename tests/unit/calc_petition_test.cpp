@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/calc_driver.h"
 #include "case/answer_store.h"
 #include "support/error_recorder.h"
 
@@ -84,7 +85,7 @@ TEST(CalcPetitionEstimates, CreditorCountTicksItsRange) {
     for (int f = 13; f <= 22; ++f) store.Set(kEstimates, 0, f, "X");  // stale ticks
     FillCreditors(store, c.names);
     ErrorRecorder rec;
-    store.QuikCalc(kEstimates);
+    QuikCalc(store, kEstimates);
     EXPECT_EQ(TickedBoxes(store, 13, 22), c.ticked) << c.names << " names";
     EXPECT_TRUE(rec.empty());
   }
@@ -119,7 +120,7 @@ TEST(CalcPetitionEstimates, NamesDifferingInCaseCountOnceAndOnlyScheduleDAndEFCo
     for (int i = 0; i < c.extraDistinct; ++i)
       store.Set(35, 1 + i / 7, 4 + 14 * (i % 7), "Other " + std::to_string(i));
     store.SetPgCt(35, (c.extraDistinct + 6) / 7);
-    store.QuikCalc(kEstimates);
+    QuikCalc(store, kEstimates);
     EXPECT_EQ(TickedBoxes(store, 13, 22), c.ticked) << c.what;
   }
 }
@@ -148,7 +149,7 @@ TEST(CalcPetitionEstimates, AssetsAndLiabilitiesTickTheirRangeAfterTruncation) {
     store.Set(17, 0, 28, c.assets);
     store.Set(28, 0, 69, c.liabilities);
     ErrorRecorder rec;
-    store.QuikCalc(kEstimates);
+    QuikCalc(store, kEstimates);
     EXPECT_EQ(TickedBoxes(store, 23, 34), c.assetBox) << c.assets;
     EXPECT_EQ(TickedBoxes(store, 35, 47), c.liabilityBox) << c.liabilities;
     EXPECT_TRUE(rec.empty());
@@ -177,19 +178,19 @@ TEST(CalcPetitionEstimates, TotalsAddEveryScheduleAndTheCountedContinuationPages
   store.Set(29, 2, 94, "50,000.00");
   store.Set(32, 2, 32, "50,000.00");
   store.Set(34, 2, 90, "50,000.00");
-  store.QuikCalc(kEstimates);
+  QuikCalc(store, kEstimates);
   EXPECT_EQ(TickedBoxes(store, 23, 34), std::vector<int>{23});
   EXPECT_EQ(TickedBoxes(store, 35, 47), std::vector<int>{36});
 
   store.Set(25, 0, 27, "5,001.00");  // 50,001.00
-  store.QuikCalc(kEstimates);
+  QuikCalc(store, kEstimates);
   EXPECT_EQ(TickedBoxes(store, 23, 34), std::vector<int>{24});
 }
 
 TEST(CalcPetitionEstimates, EmptyCaseTicksOnlyTheFirstAssetAndLiabilityBoxes) {
   TAnswer store;
   ErrorRecorder rec;
-  store.Calculate();
+  Calculate(store);
   EXPECT_EQ(TickedBoxes(store, 13, 47), (std::vector<int>{23, 35}));
   EXPECT_TRUE(rec.empty());
 }
@@ -198,14 +199,14 @@ TEST(CalcPetitionEstimates, SignaturesHonourTheOverride) {
   TAnswer store;
   SetPetitionNames(store);
   store.Set(kEstimates, 0, 50, "stale");
-  store.QuikCalc(kEstimates);
+  QuikCalc(store, kEstimates);
   EXPECT_EQ(store.Get(kEstimates, 0, 48), "/S/ John Q Public Jr");
   EXPECT_EQ(store.Get(kEstimates, 0, 50), "/S/    ");  // written also without a Debtor 2
 
   store.Set(kEstimates, 0, 48, "/S/ J. Q. Public");
   store.SetOvRide(kEstimates, 0, 48, true);
   store.Set(0, 0, 26, "Mary");
-  store.Calculate();
+  Calculate(store);
   EXPECT_EQ(store.Get(kEstimates, 0, 48), "/S/ J. Q. Public");
   EXPECT_EQ(store.Get(kEstimates, 0, 50), "/S/ Mary   ");
 }
@@ -221,7 +222,7 @@ TEST(CalcPetition, ChapterBoxesAndSignatureCopies) {
   store.Set(6, 0, 6, "Ann Lawyer");
   store.Set(10, 0, 30, "kept");
   store.SetOvRide(10, 0, 30, true);
-  store.Calculate();
+  Calculate(store);
   struct Case {
     int type, field;
     std::string expected;
@@ -268,7 +269,7 @@ TEST(CalcPetition, FeeApplicationTotals) {
     TAnswer store;
     for (const Input& in : c.inputs) store.Set(c.type, 0, in.field, in.text);
     ErrorRecorder rec;
-    store.QuikCalc(c.type);
+    QuikCalc(store, c.type);
     EXPECT_EQ(store.Get(c.type, 0, c.field), c.expected) << c.type << "[" << c.field << "]";
     EXPECT_TRUE(rec.empty());
   }
@@ -291,9 +292,9 @@ TEST(CalcPetition, HouseholdSizeOf103B) {
     store.Set(12, 0, 12, c.dependents ? "X" : "");
     store.Set(12, 0, 13, c.dependentCount);
     ErrorRecorder rec;
-    store.Calculate();
+    Calculate(store);
     EXPECT_EQ(store.Get(12, 0, 14), c.expected);
-    store.Calculate();  // a second run gives the same size
+    Calculate(store);  // a second run gives the same size
     EXPECT_EQ(store.Get(12, 0, 14), c.expected);
     EXPECT_EQ(store.Get(12, 0, 13), c.dependentCount);
     EXPECT_TRUE(rec.empty());
@@ -303,7 +304,7 @@ TEST(CalcPetition, HouseholdSizeOf103B) {
 TEST(CalcOtherForms, Form121CopiesThePetition) {
   TAnswer store;
   for (int f = 0; f <= 43; ++f) store.Set(0, 0, f, "v" + std::to_string(f));
-  store.QuikCalc(66);
+  QuikCalc(store, 66);
   struct Copy {
     int field;
     std::string expected;
@@ -325,7 +326,7 @@ TEST(CalcOtherForms, Form423ForEachDebtor) {
   SetPetitionNames(store);
   store.Set(kEstimates, 0, 49, "2/1/2024");
   store.Set(kEstimates, 0, 51, "2/2/2024");
-  store.QuikCalc(90);
+  QuikCalc(store, 90);
   struct Case {
     int debtor, field;
     std::string expected;
@@ -346,7 +347,7 @@ TEST(CalcOtherForms, Form423ForEachDebtor) {
   store.Set(0, 0, 28, "Public");
   store.Set(90, 0, 20, "John Public");
   store.SetOvRide(90, 0, 20, true);
-  store.Calculate();
+  Calculate(store);
   EXPECT_EQ(store.Get(90, 1, 18), "/S/ Mary  Public ");
   EXPECT_EQ(store.Get(90, 1, 20), "Mary  Public ");
   EXPECT_EQ(store.Get(90, 0, 20), "John Public");
@@ -364,7 +365,7 @@ TEST(CalcOtherForms, Form2030ChapterAndBalance) {
     store.Set(0, 0, 3, c.chapter7);
     store.Set(0, 0, 6, c.chapter13);
     store.Set(95, 0, 4, "stale");
-    store.QuikCalc(95);
+    QuikCalc(store, 95);
     EXPECT_EQ(store.Get(95, 0, 4), c.expected) << c.chapter7 << "/" << c.chapter13;
   }
 }
@@ -381,7 +382,7 @@ TEST(CalcOtherForms, Form2030HeaderBalanceAndAttorney) {
   store.Set(6, 0, 6, "Ann Lawyer");
   store.Set(6, 0, 7, "Lawyer & Co");
   ErrorRecorder rec;
-  store.Calculate();
+  Calculate(store);
   struct Case {
     int type, field;
     std::string expected;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/calc_driver.h"
 #include "case/answer_store.h"
 #include "support/error_recorder.h"
 
@@ -27,7 +28,7 @@ void ExpectAll(const TAnswer& s, const std::vector<Expect>& expected) {
 TEST(CalcSchedules, EmptyCaseGivesZeroAmountsAndMinimalPageTotals) {
   testing::ErrorRecorder rec;
   TAnswer s;
-  s.Calculate();
+  Calculate(s);
   EXPECT_TRUE(rec.empty());
   std::vector<Expect> expected = {
       {17, 0, 28, "0.00"}, {18, 0, 52, "0.00"}, {19, 0, 40, "0.00"}, {23, 0, 32, "0.00"},
@@ -60,7 +61,7 @@ TEST(CalcSchedules, PropertyPartTotalsAddUpToAllProperty) {
   s.Set(24, 0, 49, "5.00");
   s.Set(25, 0, 19, "6.00");  // farm 11.00
   s.Set(25, 0, 26, "7.00");  // other 7.00
-  s.Calculate();
+  Calculate(s);
   EXPECT_TRUE(rec.empty());
   ExpectAll(s, {{17, 0, 28, "150,000.50"},
                 {18, 0, 52, "10,000.00"},
@@ -86,8 +87,8 @@ TEST(CalcSchedules, OverriddenPartTotalsFlowAsTypedIntoTheGrandTotals) {
   s.Set(25, 0, 27, "40.00");  // overridden Part 7 total feeds the copies on the same page
   s.SetOvRide(25, 0, 27, true);
   s.Set(17, 0, 24, "100.00");
-  s.Calculate();
-  s.Calculate();  // a second run keeps the typed values
+  Calculate(s);
+  Calculate(s);  // a second run keeps the typed values
   ExpectAll(s, {{18, 0, 52, "5000"},
                 {25, 0, 29, "5000"},
                 {25, 0, 34, "40.00"},
@@ -100,7 +101,7 @@ TEST(CalcSchedules, QuickRunOnPropertyPageRecomputesAllPropertyPagesOnly) {
   s.Set(0, 0, 8, "Jane");
   s.Set(18, 0, 15, "10.00");
   s.Set(25, 0, 26, "1.00");
-  s.QuikCalc(18);
+  QuikCalc(s, 18);
   for (int t = 16; t <= 25; ++t) EXPECT_EQ(s.Get(t, 0, 0), "Jane") << "page type " << t;
   ExpectAll(s, {{17, 0, 28, "0.00"},
                 {18, 0, 52, "10.00"},
@@ -123,7 +124,7 @@ TEST(CalcSchedules, SecuredGrandTotalOnlyOnTheLastContinuationPage) {
   s.Set(29, 1, 91, "30.00");
   s.Set(29, 1, 95, "stale");
   s.Set(29, 2, 91, "1,000.00");
-  s.Calculate();
+  Calculate(s);
   EXPECT_TRUE(rec.empty());
   ExpectAll(s, {{28, 0, 69, "300.00"},
                 {28, 0, 70, "4"},
@@ -168,7 +169,7 @@ TEST(CalcSchedules, NonpriorityPartIsTotalLessPriorityUnlessOverridden) {
       s.SetOvRide(c.type, c.cont, c.part, true);
     }
   }
-  s.Calculate();
+  Calculate(s);
   for (const Case& c : cases)
     EXPECT_EQ(s.Get(c.type, c.cont, c.part), c.expected)
         << "page type " << c.type << " (" << c.cont << ") field " << c.part;
@@ -182,7 +183,7 @@ TEST(CalcSchedules, PageNumbersFollowTheContinuationPageCounts) {
   s.SetPgCt(35, 3);
   s.SetPgCt(38, 1);
   s.SetPgCt(40, 3);
-  s.Calculate();
+  Calculate(s);
   ExpectAll(s, {// 106C: 1 + 2 pages
                 {26, 0, 46, "3"},
                 {27, 1, 124, "2"},
@@ -235,7 +236,7 @@ TEST(CalcSchedules, ClaimSummaryAddsEachClaimUnderEveryTickedType) {
   s.Set(34, 2, 57, "X");
   s.Set(34, 1, 90, "1.00");  // pension loan
   s.Set(34, 1, 87, "X");
-  s.Calculate();
+  Calculate(s);
   EXPECT_TRUE(rec.empty());
   ExpectAll(s, {{36, 0, 4, "100.00"},
                 {36, 0, 5, "103.00"},

@@ -8,7 +8,7 @@
 
 #include "case/answer_store.h"
 #include "case/client_file.h"
-#include "screens/form_check.h"
+#include "contract/form_check.h"
 #include "support/error_recorder.h"
 #include "support/test_support.h"
 

@@ -1,4 +1,4 @@
-#include "case/file_commands.h"
+#include "session/file_commands.h"
 
 #include <gtest/gtest.h>
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "calc/header_copies.h"
+#include "contract/form_check.h"
 #include "screens/field_display.h"
-#include "screens/form_check.h"
 #include "screens/screen_model.h"
 #include "support/installed_screens.h"
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/calc_driver.h"
 #include "calc/calc_steps.h"
 #include "calc/means_test_folders.h"
 #include "case/answer_store.h"
@@ -51,7 +52,7 @@ TEST_F(MeansTestStepsTest, MedianIncomeComparisons) {
     store.Set(81, 0, 5, "3");
     store.Set(80, 0, 4, c.monthly);
     testing::ErrorRecorder rec;
-    store.Calculate();
+    Calculate(store);
     EXPECT_TRUE(rec.empty());
     EXPECT_EQ(store.Get(68, 0, 22), c.annual);
     EXPECT_EQ(store.Get(80, 0, 37), c.annual);
@@ -73,7 +74,7 @@ TEST_F(MeansTestStepsTest, IncomeLinesAndTheSupplementExemption) {
   store_.Set(67, 0, 25, "300");
   store_.Set(67, 0, 20, "50");
   store_.Set(68, 0, 5, "25");  // Debtor 2
-  store_.Calculate();
+  Calculate(store_);
   EXPECT_EQ(store_.Get(67, 0, 26), "700.00");
   EXPECT_EQ(store_.Get(67, 0, 30), "700.00");
   EXPECT_EQ(store_.Get(68, 0, 18), "750.00");
@@ -83,7 +84,7 @@ TEST_F(MeansTestStepsTest, IncomeLinesAndTheSupplementExemption) {
   EXPECT_EQ(store_.Get(67, 0, 11), "");
 
   store_.Set(69, 0, 19, "X");
-  store_.Calculate();
+  Calculate(store_);
   EXPECT_EQ(store_.Get(67, 0, 11), "X");
   for (int f : {9, 10, 20, 24, 26, 30}) EXPECT_EQ(store_.Get(67, 0, f), "") << f;
   for (int f : {5, 18, 20, 22, 25, 26}) EXPECT_EQ(store_.Get(68, 0, f), "") << f;
@@ -159,7 +160,7 @@ TEST_F(MeansTestStepsTest, HousingNeverBelowZero) {
     store.Set(83, 0, 14, "harris");
     store.Set(83, 0, 18, c.payment);
     testing::ErrorRecorder rec;
-    store.Calculate();
+    Calculate(store);
     EXPECT_TRUE(rec.empty());
     EXPECT_EQ(store.Get(72, 0, 5), "660.00");
     EXPECT_EQ(store.Get(72, 0, 6), "1,493.00");
@@ -198,7 +199,7 @@ TEST_F(MeansTestStepsTest, VehiclesAndPublicTransportation) {
     store.Set(84, 0, 12, "100");
     store.Set(84, 0, 23, "600");
     for (int f : {21, 26, 27, 28, 29}) store.Set(84, 0, f, "9");
-    store.Calculate();
+    Calculate(store);
     EXPECT_EQ(store.Get(72, 0, 23), c.operating);
     EXPECT_EQ(store.Get(73, 0, 6), "485");
     EXPECT_EQ(store.Get(73, 0, 14), "385.00");
@@ -226,7 +227,7 @@ TEST_F(MeansTestStepsTest, NoVehicleAndNoPublicTransportationBox) {
   store_.Set(72, 0, 23, "9");
   for (int f : {6, 14, 22, 23, 24, 25, 26}) store_.Set(73, 0, f, "9");
   for (int f : {7, 10, 16, 21, 27, 30}) store_.Set(84, 0, f, "9");
-  store_.Calculate();
+  Calculate(store_);
   EXPECT_EQ(store_.Get(72, 0, 23), "");
   for (int f : {6, 14, 22, 23, 24, 25, 26}) EXPECT_EQ(store_.Get(73, 0, f), "") << f;
   for (int f : {7, 10, 16, 21, 27, 30}) EXPECT_EQ(store_.Get(84, 0, f), "") << f;
@@ -242,7 +243,7 @@ TEST_F(MeansTestStepsTest, ShippedVehicleOwnershipFigure) {
   store_.Set(84, 0, 5, "X");
   store_.Set(84, 0, 8, "Car");
   store_.Set(83, 0, 5, "2");
-  store_.Calculate();
+  Calculate(store_);
   EXPECT_EQ(store_.Get(73, 0, 6), "703");
   EXPECT_EQ(store_.Get(72, 0, 23), "361.00");
   EXPECT_EQ(store_.Get(84, 0, 10), "703");
@@ -261,7 +262,7 @@ TEST_F(MeansTestStepsTest, DistrictMultiplier) {
     store.DistrictMultiplier = c.multiplier;
     store.Set(77, 0, 6, "1,000");
     store.Set(87, 0, 24, "1,000");
-    store.Calculate();
+    Calculate(store);
     EXPECT_EQ(store.Get(77, 0, 7), c.text);
     EXPECT_EQ(store.Get(77, 0, 9), c.expense);
     EXPECT_EQ(store.Get(87, 0, 25), c.text);
@@ -278,7 +279,7 @@ TEST_F(MeansTestStepsTest, DisposableIncomeChain) {
   // 122C-1/2: income 3,000, payroll deductions 500 on 122C-2 page 4.
   store_.Set(80, 0, 4, "3,000");
   store_.Set(85, 0, 4, "500");
-  store_.Calculate();
+  Calculate(store_);
   EXPECT_EQ(store_.Get(71, 0, 15), "98.00");
   EXPECT_EQ(store_.Get(74, 0, 12), "1,230.00");
   EXPECT_EQ(store_.Get(76, 0, 43), "10.00");
@@ -301,7 +302,7 @@ TEST_F(MeansTestStepsTest, LongStateReports2102AtEveryRun) {
   store_.Set(68, 0, 24, "2");
   for (int run = 0; run < 2; ++run) {
     testing::ErrorRecorder rec;
-    store_.QuikCalc(68);
+    QuikCalc(store_, 68);
     EXPECT_EQ(rec.codes(), std::vector<int>{2102});
     EXPECT_EQ(store_.Get(68, 0, 25), "0.00");
   }

@@ -13,9 +13,9 @@
 
 #include "calc/header_copies.h"
 #include "case/creditor_blocks.h"
+#include "contract/form_check.h"
 #include "screens/field_display.h"
 #include "screens/field_editing.h"
-#include "screens/form_check.h"
 #include "screens/screen_model.h"
 #include "support/installed_screens.h"
 

@@ -1,4 +1,4 @@
-#include "services/settings.h"
+#include "session/settings.h"
 
 #include <algorithm>
 

@@ -1,8 +1,9 @@
-#include "screens/form_check.h"
+#include "contract/form_check.h"
 
 #include <map>
 #include <regex>
 
+#include "calc/calc_driver.h"
 #include "calc/header_copies.h"
 #include "calc/step_page.h"
 #include "case/answer_store.h"
@@ -67,7 +68,7 @@ FieldSet CalculationFields() {
   const ScopedErrorReporter quiet([](const ErrorReport&) {});  // "X" is no amount: that's fine
   const auto previousRead = SetFieldReadObserver(Record);
   const auto previousWrite = SetFieldWriteObserver(Record);
-  for (const char* text : {"", "X"}) CaseWithEveryField(text)->Calculate();
+  for (const char* text : {"", "X"}) Calculate(*CaseWithEveryField(text));
   SetFieldReadObserver(previousRead);
   SetFieldWriteObserver(previousWrite);
   g_seen = nullptr;

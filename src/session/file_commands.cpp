@@ -1,8 +1,9 @@
-#include "case/file_commands.h"
+#include "session/file_commands.h"
 
 #include <algorithm>
 #include <memory>
 
+#include "calc/calc_driver.h"
 #include "calc/conversions.h"
 #include "case/client_file.h"
 #include "services/show_error.h"
@@ -16,7 +17,7 @@ namespace {
 // none yet, and the whole case is calculated.
 void Settle(CaseSession& session) {
   session.store->SetPgCt(90, 1);
-  session.store->Calculate();
+  Calculate(*session.store);
   session.CurType = -1;
   session.CurPage = -1;
 }
