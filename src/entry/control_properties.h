@@ -22,6 +22,11 @@ inline int ControlTag(const QObject* control) {
   return control->property(kTagProperty).toInt();
 }
 
+// The field a text field is bound to (its Tag modulo 1000); 0 for any other control.
+inline int TextFieldOf(const QWidget* control) {
+  return control && control->inherits("QLineEdit") ? ControlTag(control) % 1000 : 0;
+}
+
 // The override style of a control ("" when it has none).
 inline QString ControlStyleName(const QObject* control) {
   return control->property(kStyleNameProperty).toString();

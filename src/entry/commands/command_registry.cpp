@@ -76,14 +76,16 @@ QAction* CommandRegistry::Popup(const QString& name) const {
   return command ? command->popup : nullptr;
 }
 
-QToolButton* CommandRegistry::MakeIconButton(const QString& name, QWidget* bar) {
+QToolButton* CommandRegistry::MakeButton(const QString& name, QWidget* bar, bool caption) {
   const Command* command = Get(name);
-  if (!command || command->spec.icon.isNull()) return nullptr;
+  if (!command || (caption ? command->spec.buttonText.isEmpty() : command->spec.icon.isNull()))
+    return nullptr;
   auto* button = new QToolButton(bar);
-  button->setObjectName(QStringLiteral("cbtn") + command->spec.buttonName);
+  button->setObjectName((caption ? QStringLiteral("cbtnSml") : QStringLiteral("cbtn")) +
+                        command->spec.buttonName);
   button->setDefaultAction(command->action);
-  button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-  button->setIconSize(QSize(24, 24));
+  button->setToolButtonStyle(caption ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
+  if (!caption) button->setIconSize(QSize(24, 24));
   button->setAutoRaise(true);
   button->setFocusPolicy(Qt::NoFocus);
   button->setVisible(command->action->isVisible());
@@ -91,18 +93,12 @@ QToolButton* CommandRegistry::MakeIconButton(const QString& name, QWidget* bar) 
   return button;
 }
 
+QToolButton* CommandRegistry::MakeIconButton(const QString& name, QWidget* bar) {
+  return MakeButton(name, bar, false);
+}
+
 QToolButton* CommandRegistry::MakeCaptionButton(const QString& name, QWidget* bar) {
-  const Command* command = Get(name);
-  if (!command || command->spec.buttonText.isEmpty()) return nullptr;
-  auto* button = new QToolButton(bar);
-  button->setObjectName(QStringLiteral("cbtnSml") + command->spec.buttonName);
-  button->setDefaultAction(command->action);
-  button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  button->setAutoRaise(true);
-  button->setFocusPolicy(Qt::NoFocus);
-  button->setVisible(command->action->isVisible());
-  Follow(command->action, button);
-  return button;
+  return MakeButton(name, bar, true);
 }
 
 void CommandRegistry::Apply(const Command& command) {

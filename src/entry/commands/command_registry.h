@@ -72,6 +72,7 @@ class CommandRegistry {
     CommandRule rule;
   };
   void Apply(const Command& command);
+  QToolButton* MakeButton(const QString& name, QWidget* bar, bool caption);
   const Command* Get(const QString& name) const;
 
   QWidget* owner_;

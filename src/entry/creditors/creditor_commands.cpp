@@ -56,11 +56,7 @@ CreditorCommands::CreditorCommands(TfrmMain& window) : w_(window) {
 }
 
 void CreditorCommands::Entered(QWidget* control) {
-  // A text field names its field; any other control leaves the field as it was.
-  if (auto* edit = qobject_cast<QLineEdit*>(control))
-    curField_ = ControlTag(edit) % 1000;
-  else
-    curField_ = 0;
+  curField_ = TextFieldOf(control);
   for (const char* name : {"mnuCopyCreditor", "mnuPasteCreditor", "mnuCutCreditor"})
     w_.commands.Refresh(name);
 }

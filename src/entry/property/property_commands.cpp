@@ -1,7 +1,5 @@
 #include "entry/property/property_commands.h"
 
-#include <QLineEdit>
-
 #include "entry/control_properties.h"
 #include "entry/main_window.h"
 #include "entry/tool_icons.h"
@@ -59,10 +57,7 @@ PropertyCommands::PropertyCommands(TfrmMain& window) : w_(window) {
 }
 
 void PropertyCommands::Entered(QWidget* control) {
-  if (auto* edit = qobject_cast<QLineEdit*>(control))
-    curField_ = ControlTag(edit) % 1000;
-  else
-    curField_ = 0;
+  curField_ = TextFieldOf(control);
   for (const char* name : {"mnuGetProperty", "mnuExemptProperty"}) w_.commands.Refresh(name);
 }
 
