@@ -10,6 +10,7 @@
 #include <string>
 
 #include "entry/main_window.h"
+#include "entry/navigation/navigation_commands.h"
 #include "entry/override_style.h"
 #include "entry/screen_cache.h"
 #include "gui_bench_support.h"
@@ -60,7 +61,7 @@ void BM_PageChangeLargestForm101Page(benchmark::State& state) {
       state.SkipWithError("no Form 101 screen files installed");
     } else {
       window.DisplayPage(largest * 100);
-      for (auto _ : state) window.RefreshClick();  // store, calculate, build, fill, focus
+      for (auto _ : state) window.navigation->Refresh();  // store, calculate, build, fill, focus
       state.counters["page"] = largest;
       state.counters["bound"] = static_cast<double>(most);
     }
