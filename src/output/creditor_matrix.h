@@ -12,7 +12,6 @@
 
 #include "case/answer_store.h"
 #include "screens/field_set.h"
-#include "services/error_codes.h"
 
 namespace tessaly {
 
@@ -20,9 +19,6 @@ inline constexpr int kMatrixCreditorsPerPage = 8;
 // The printed matrix holds at most this many creditors: a page count reaches 39 at most (the
 // store and the client file hold no more), so 39 pages of eight. The text file has no limit.
 inline constexpr int kMatrixPrintedCreditors = kMatrixCreditorsPerPage * kMaxContinuation;
-
-// The window's name for ErrorCode::kMatrixFile, until it names the code itself.
-inline constexpr ErrorCode kErrMatrixFile = ErrorCode::kMatrixFile;
 
 enum class MatrixLineKind {
   // Name TAB Number Street [TAB Adrs Line 2, only when not empty] TAB City line.
