@@ -66,4 +66,36 @@ std::optional<int> CodeOfLine(std::string_view line) {
   return code;
 }
 
+namespace {
+
+// A county's name for comparing: small letters, single blanks, without a last word that
+// every line of a state repeats ("County", "Parish", "Borough").
+std::string CountyKey(std::string_view text) {
+  std::vector<std::string> words;
+  const std::string lower = AsciiLower(TrimBlanks(text));
+  for (std::string_view word : Split(lower, ' '))
+    if (!word.empty()) words.emplace_back(word);
+  if (words.size() > 1 &&
+      (words.back() == "county" || words.back() == "parish" || words.back() == "borough"))
+    words.pop_back();
+  std::string key;
+  for (const std::string& word : words) key += (key.empty() ? "" : " ") + word;
+  return key;
+}
+
+}  // namespace
+
+std::optional<std::size_t> CountyLineOf(const std::vector<std::string>& counties,
+                                        std::string_view county) {
+  const std::string wanted = CountyKey(county);
+  if (wanted.empty()) return std::nullopt;
+  for (std::size_t i = 0; i < counties.size(); ++i) {
+    std::string_view line = TrimBlanks(counties[i]);
+    const size_t name = line.find_first_not_of("0123456789");
+    if (name == std::string_view::npos) continue;
+    if (CountyKey(line.substr(name)) == wanted) return i;
+  }
+  return std::nullopt;
+}
+
 }  // namespace tessaly

@@ -23,6 +23,11 @@ std::string CodeListStateName(std::string_view stateName);
 // The lists of a state named in full; a state or list without a file gives an empty list.
 CodeLists CodeListsForState(std::string_view stateName);
 
+// The line of a county typed on the petition ("franklin", "Franklin County") in a county
+// list ("39049 Franklin County"), letter case and blanks aside; nothing when none matches.
+std::optional<std::size_t> CountyLineOf(const std::vector<std::string>& counties,
+                                        std::string_view county);
+
 // The code of a chosen line: its leading whole number ("48201 Harris County" gives 48201).
 std::optional<int> CodeOfLine(std::string_view line);
 

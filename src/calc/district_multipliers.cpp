@@ -58,4 +58,41 @@ void PickDistrictMultiplier(TAnswer& store, int index) {
   store.DistrictMultiplier = multiplier;
 }
 
+namespace {
+
+// A district's name for comparing: small letters, single blanks.
+std::string DistrictKey(std::string_view text) {
+  std::string key;
+  const std::string lower = AsciiLower(TrimBlanks(text));
+  for (std::string_view word : Split(lower, ' ')) {
+    if (word.empty()) continue;
+    if (!key.empty()) key += ' ';
+    key += word;
+  }
+  return key;
+}
+
+}  // namespace
+
+int DistrictChoiceOfCase(const TAnswer& store, const std::vector<std::string>& choices) {
+  const int count = static_cast<int>(choices.size());
+  // A line once chosen set a multiplier; a new case holds line 0 and no multiplier.
+  const bool chosen = store.DistrictMultiplier != 0 || store.DistrictMultiplierIdx > 0;
+  if (chosen && store.DistrictMultiplierIdx >= 0 && store.DistrictMultiplierIdx < count)
+    return store.DistrictMultiplierIdx;
+  constexpr int kPetitionPage = 0, kDistrictPart = 0, kDistrictState = 1;
+  std::string part = DistrictKey(store.Get(kPetitionPage, 0, kDistrictPart));
+  const std::string state = DistrictKey(store.Get(kPetitionPage, 0, kDistrictState));
+  if (state.empty()) return -1;
+  // "Northern District" typed whole reads as "Northern".
+  if (part.ends_with("district")) part = DistrictKey(part.substr(0, part.size() - 8));
+  const std::string wanted = (part.empty() ? "" : part + " ") + "district of " + state;
+  for (int i = 0; i < count; ++i) {
+    const std::string& line = choices[static_cast<size_t>(i)];
+    const size_t name = line.find(" - ");
+    if (DistrictKey(name == std::string::npos ? line : line.substr(name + 3)) == wanted) return i;
+  }
+  return -1;
+}
+
 }  // namespace tessaly

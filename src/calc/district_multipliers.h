@@ -14,6 +14,12 @@ namespace tessaly {
 // Alaska"). A file that cannot be read reports error 1112 and gives no lines.
 std::vector<std::string> DistrictMultiplierChoices();
 
+// The line the dialog starts on: the case's chosen line when it has one, else the line of
+// the petition's district (Form 101 page 1: "Northern" and "Texas" find "Northern District of
+// Texas"; an empty part finds "District of Alaska"), letter case and blanks aside; -1 when
+// neither is there.
+int DistrictChoiceOfCase(const TAnswer& store, const std::vector<std::string>& choices);
+
 // The dialog's Ok: index is the chosen line (from 0), or -1 when no line is chosen, which
 // changes nothing. Otherwise DistrictMultiplierIdx becomes the index and DistrictMultiplier
 // the leading number of that line (of the last line when the index lies beyond the file). A

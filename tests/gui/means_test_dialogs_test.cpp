@@ -36,6 +36,14 @@ TEST_F(MeansTestDialogs, DistrictMultiplierPicksAndReopensOnTheChosenLine) {
   TfrmDistrictMultiplier dialog(store);
   ASSERT_GT(dialog.cbxDistrict->count(), 90);
   EXPECT_TRUE(dialog.cbxDistrict->itemText(0).contains("% - "));
+  EXPECT_EQ(dialog.cbxDistrict->currentIndex(), 0);  // no district typed yet
+
+  // The petition's district is the line the dialog starts on.
+  store.Set(0, 0, 0, "Northern");
+  store.Set(0, 0, 1, "Texas");
+  TfrmDistrictMultiplier ofTheCase(store);
+  EXPECT_TRUE(ofTheCase.cbxDistrict->currentText().endsWith("Northern District of Texas"))
+      << ofTheCase.cbxDistrict->currentText().toStdString();
 
   AnswerNextDialog("cbxDistrict", 3, "cbtnOk");
   EXPECT_TRUE(ChooseDistrictMultiplier(nullptr, store));
@@ -72,6 +80,11 @@ TEST_F(MeansTestDialogs, CountyDialogListsTheStatesCountiesAndTakesATypedOfficeC
 
   AnswerNextDialog("ComboBox1", 0, "cbtnCancel");
   EXPECT_FALSE(ChooseCounty(nullptr, store));
+
+  // The county typed on the petition (line 5) is chosen when the dialog opens.
+  store.Set(1, 0, 52, "harris county");
+  TfrmChooseCounty typed(store);
+  EXPECT_EQ(typed.ComboBox1->currentIndex(), harris);
 
   TAnswer unknown;
   unknown.Set(0, 0, 1, "Puerto Rico");

@@ -12,9 +12,12 @@
 namespace tessaly {
 
 namespace {
-// The state of the petition's district, as typed on Form 101 page 1.
+// The state of the petition's district, as typed on Form 101 page 1, and Debtor 1's county
+// (line 5, where the debtor lives) on page 2.
 constexpr int kPetitionPage = 0;
 constexpr int kDistrictState = 1;
+constexpr int kAddressPage = 1;
+constexpr int kDebtor1County = 52;
 
 QComboBox* ListBox(const char* name, const std::vector<std::string>& lines, QWidget* parent) {
   auto* box = new QComboBox(parent);
@@ -36,6 +39,9 @@ TfrmChooseCounty::TfrmChooseCounty(const TAnswer& store, QWidget* parent) : QDia
 
   grpCounty = new QGroupBox("Choose County", this);
   ComboBox1 = ListBox("ComboBox1", lists.counties, grpCounty);
+  // The county typed on the petition is chosen already.
+  if (const auto line = CountyLineOf(lists.counties, store.Get(kAddressPage, 0, kDebtor1County)))
+    ComboBox1->setCurrentIndex(static_cast<int>(*line));
   (new QVBoxLayout(grpCounty))->addWidget(ComboBox1);
 
   grpOffice = new QGroupBox("Choose Office", this);

@@ -21,10 +21,11 @@ TfrmDistrictMultiplier::TfrmDistrictMultiplier(const TAnswer& store, QWidget* pa
   cbxDistrict = new QComboBox(this);
   cbxDistrict->setObjectName("cbxDistrict");
   cbxDistrict->setMinimumWidth(420);
-  for (const std::string& line : DistrictMultiplierChoices())
-    cbxDistrict->addItem(QString::fromStdString(line));
-  if (store.DistrictMultiplierIdx >= 0 && store.DistrictMultiplierIdx < cbxDistrict->count())
-    cbxDistrict->setCurrentIndex(store.DistrictMultiplierIdx);
+  const std::vector<std::string> choices = DistrictMultiplierChoices();
+  for (const std::string& line : choices) cbxDistrict->addItem(QString::fromStdString(line));
+  // The case's own line, else the line of the petition's district.
+  if (const int line = DistrictChoiceOfCase(store, choices); line >= 0)
+    cbxDistrict->setCurrentIndex(line);
 
   QHBoxLayout* buttons = OkCancelRow(this, cbtnOk, cbtnCancel);
   auto* layout = new QVBoxLayout(this);
