@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
@@ -163,6 +164,12 @@ TEST(WindowCommands, RefreshKeepsThePlaceOnThePage) {
   ASSERT_GT(bar->maximum(), 200);
   bar->setValue(200);
   RunCommand(window, "mnuRefresh");
+  QApplication::processEvents();
+  EXPECT_EQ(bar->value(), 200);
+  // Printing (here closed again at once) leaves the page where it was too.
+  testing::AnswerNextModal<TfrmSelectedForms>(
+      [](TfrmSelectedForms* dialog) { dialog->Cancelbtn1->click(); });
+  RunCommand(window, "mnuMakePDF");
   QApplication::processEvents();
   EXPECT_EQ(bar->value(), 200);
   // A page change starts at the top.
