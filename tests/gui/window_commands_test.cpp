@@ -97,7 +97,9 @@ TEST(WindowCommands, CreditorAndPropertyCommandsShowOnlyWhereTheyApply) {
     SCOPED_TRACE(c.what);
     if (!window.ScreenExists(c.page / 100)) continue;
     window.ShowPageFromMenu(c.page);
-    if (c.field) ASSERT_TRUE(Focus(window.pnlMainForm, 1000 + c.field));  // a text field
+    if (c.field) {
+      ASSERT_TRUE(Focus(window.pnlMainForm, 1000 + c.field));  // a text field
+    }
     QApplication::processEvents();
     for (const char* name : creditor) {
       EXPECT_EQ(Shown(window, name), c.creditor) << name;
