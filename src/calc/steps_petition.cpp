@@ -12,6 +12,7 @@
 
 #include "calc/calc_steps.h"
 #include "calc/header_copies.h"
+#include "calc/override_groups.h"
 #include "calc/step_page.h"
 #include "case/creditor_blocks.h"
 #include "services/strings.h"
@@ -77,18 +78,21 @@ int RangeIndex(double value, double lowest, const double (&ends)[N]) {
   return -1;
 }
 
-// Clears the boxes first..last and ticks first + index (none when index is -1).
-void TickOne(StepPage& page, int first, int last, int index) {
-  for (int f = first; f <= last; ++f) page.SetTick(f, index >= 0 && f == first + index);
+// Ticks the box of range `index` of an estimate group and clears the others (none ticked
+// when index is -1), unless the user overrode the group: then it stays as the user left it.
+void TickOneO(TAnswer& store, StepPage& page, int firstBox, int index) {
+  const std::span<const int> group = OverrideGroupOf(5, firstBox);
+  if (GroupOverridden(store, 5, 0, group)) return;
+  for (size_t i = 0; i < group.size(); ++i)
+    page.SetTick(group[i], index >= 0 && static_cast<size_t>(index) == i);
 }
 
-constexpr int kCreditorBoxes = 13;  // 13..22
-constexpr int kAssetBoxes = 23;     // 23..31 ticked, 32..34 (above one billion) only cleared
-// Liabilities: 35..43 ticked; 45..47 are the form's three ranges above one billion, only
-// cleared. Field 44 is no box of the form and is left alone.
+// The first box of each estimate group (calc/override_groups.h lists the groups). The ranges
+// above one billion (assets 32..34, liabilities 45..47) lie beyond the last range end, so
+// the step only clears them.
+constexpr int kCreditorBoxes = 13;
+constexpr int kAssetBoxes = 23;
 constexpr int kLiabilityBoxes = 35;
-constexpr int kLiabilityBoxesTicked = 43;
-constexpr int kLiabilityBoxesAboveBillion = 45;  // 45..47
 constexpr int kDebtor1Signature = 48;
 constexpr int kDebtor2Signature = 50;
 
@@ -107,12 +111,12 @@ void Calc4(TAnswer&, int) {}
 
 void Calc5(TAnswer& store, int) {
   StepPage page(store, 5);
-  TickOne(page, kCreditorBoxes, 22, RangeIndex(CountCreditors(store), 1, kCreditorRangeEnds));
+  TickOneO(store, page, kCreditorBoxes, RangeIndex(CountCreditors(store), 1, kCreditorRangeEnds));
   // Whole dollars, truncated toward zero.
-  TickOne(page, kAssetBoxes, 34, RangeIndex(std::trunc(TotalAssets(store)), 0, kDollarRangeEnds));
-  TickOne(page, kLiabilityBoxes, kLiabilityBoxesTicked,
-          RangeIndex(std::trunc(TotalLiabilities(store)), 0, kDollarRangeEnds));
-  TickOne(page, kLiabilityBoxesAboveBillion, 47, -1);
+  TickOneO(store, page, kAssetBoxes,
+           RangeIndex(std::trunc(TotalAssets(store)), 0, kDollarRangeEnds));
+  TickOneO(store, page, kLiabilityBoxes,
+           RangeIndex(std::trunc(TotalLiabilities(store)), 0, kDollarRangeEnds));
   page.SetTextO(kDebtor1Signature, DebtorSignature(store, 0));
   page.SetTextO(kDebtor2Signature, DebtorSignature(store, 1));
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc/calc_driver.h"
+#include "calc/override_groups.h"
 #include "case/answer_store.h"
 #include "support/error_recorder.h"
 
@@ -193,6 +194,41 @@ TEST(CalcPetitionEstimates, EmptyCaseTicksOnlyTheFirstAssetAndLiabilityBoxes) {
   Calculate(store);
   EXPECT_EQ(TickedBoxes(store, 13, 47), (std::vector<int>{23, 35}));
   EXPECT_TRUE(rec.empty());
+}
+
+// A user who overrides one box of an estimate line owns the whole line: the calculation keeps
+// the line as the user left it (no tick at all included) until the line is released.
+TEST(CalcPetitionEstimates, AnOverriddenLineStaysAsTheUserLeftItUntilReleased) {
+  struct Case {
+    const char* what;
+    int flagged;                 // the box whose override flag the user set
+    std::vector<int> userTicks;  // what the user left ticked among 13..47
+    std::vector<int> keptTicks;  // what the calculation then leaves ticked
+  };
+  const Case cases[] = {
+      {"creditors: another range", 17, {17, 23, 35}, {17, 23, 35}},
+      {"creditors: no tick at all", 20, {}, {23, 35}},
+      {"assets: above one billion", 33, {33}, {33, 35}},
+      {"liabilities: flag on an unticked box", 46, {36}, {23, 36}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TAnswer store;
+    ErrorRecorder rec;
+    for (int f = 13; f <= 47; ++f) store.Set(kEstimates, 0, f, "");
+    for (int f : c.userTicks) store.Set(kEstimates, 0, f, "X");
+    SetGroupOverride(store, kEstimates, 0, OverrideGroupOf(kEstimates, c.flagged), true);
+    Calculate(store);
+    EXPECT_EQ(TickedBoxes(store, 13, 47), c.keptTicks);
+    // Released, the line is computed again (an empty case: the first range of each line).
+    SetGroupOverride(store, kEstimates, 0, OverrideGroupOf(kEstimates, c.flagged), false);
+    Calculate(store);
+    EXPECT_EQ(TickedBoxes(store, 13, 47), (std::vector<int>{23, 35}));
+    EXPECT_TRUE(rec.empty());
+  }
+  EXPECT_TRUE(OverrideGroupOf(kEstimates, 44).empty());  // no box of the form
+  EXPECT_EQ(OverrideGroupOf(kEstimates, 45).size(), 12u);
+  EXPECT_TRUE(OverrideGroupOf(kEstimates, 48).empty());
 }
 
 TEST(CalcPetitionEstimates, SignaturesHonourTheOverride) {
