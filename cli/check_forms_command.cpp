@@ -1,5 +1,6 @@
-// tessaly-cli check-forms: every screen file of the installation loads, and binds every field
-// that the program's rules name for its page.
+// tessaly-cli check-forms: every screen file of the installation loads and binds every field the
+// way the program uses it (contract/form_check.h): one line per problem on stderr, naming the
+// file and line, the page type and the field, then a summary of what was checked.
 #include <iostream>
 
 #include "cli_commands.h"
@@ -9,12 +10,9 @@ namespace tessaly::cli {
 
 int RunCheckForms(const Context& context, const Args& args) {
   if (!args.empty()) return UsageError(*FindCommand("check-forms"));
-  FieldSet required = CalculationFields();
-  for (const auto& f : OtherTableFields()) required.insert(f);
-  const auto report = CheckScreenFolder(context.folders.data / "PSF", required);
-  for (const auto& p : report.problems) std::cerr << p << '\n';
-  std::cout << "checked " << report.screensChecked << " screen files: " << report.problems.size()
-            << " problems\n";
+  const auto report = CheckScreenFiles(context.folders.data / "PSF", ProgramFieldUses());
+  for (const auto& p : report.problems) std::cerr << p.text << '\n';
+  std::cout << Summary(report) << '\n';
   return report.problems.empty() ? 0 : 1;
 }
 

@@ -7,10 +7,11 @@ namespace tessaly {
 
 namespace {
 FieldReadObserver g_readObserver = nullptr;
-FieldReadObserver g_writeObserver = nullptr;
+FieldAccessRecorder* g_recorder = nullptr;
 
-const std::string& Read(const TAnswer& store, int type, int field, int cont) {
+const std::string& Read(const TAnswer& store, int type, int field, int cont, ReadKind kind) {
   if (g_readObserver) g_readObserver(type, cont, field);
+  if (g_recorder) g_recorder->Read(type, cont, field, kind);
   return store.Get(type, cont, field);
 }
 }  // namespace
@@ -21,31 +22,35 @@ FieldReadObserver SetFieldReadObserver(FieldReadObserver observer) {
   return previous;
 }
 
-FieldReadObserver SetFieldWriteObserver(FieldReadObserver observer) {
-  const FieldReadObserver previous = g_writeObserver;
-  g_writeObserver = observer;
+FieldAccessRecorder* SetFieldAccessRecorder(FieldAccessRecorder* recorder) {
+  FieldAccessRecorder* const previous = g_recorder;
+  g_recorder = recorder;
   return previous;
 }
 
-void StepPage::SetText(int field, std::string text) {
-  if (g_writeObserver) g_writeObserver(type_, cont_, field);
+void StepPage::Write(int field, std::string text, WriteKind kind, int srcType, int srcField) {
+  if (g_recorder) g_recorder->Written({type_, cont_, field, kind, text, srcType, srcField});
   store_.Set(type_, cont_, field, std::move(text));
 }
 
+void StepPage::CopyFrom(int field, int srcType, int srcField, int srcCont) {
+  Write(field, TextAt(store_, srcType, srcField, srcCont), WriteKind::kCopy, srcType, srcField);
+}
+
 double AmountAt(const TAnswer& store, int type, int field, int cont) {
-  return Str2Float_2(Read(store, type, field, cont));
+  return Str2Float_2(Read(store, type, field, cont, ReadKind::kAmount));
 }
 
 bool TickedAt(const TAnswer& store, int type, int field, int cont) {
-  return Read(store, type, field, cont) == kTick;
+  return Read(store, type, field, cont, ReadKind::kTick) == kTick;
 }
 
 int IntAt(const TAnswer& store, int type, int field, int cont) {
-  return Str2Int(Read(store, type, field, cont));
+  return Str2Int(Read(store, type, field, cont, ReadKind::kWhole));
 }
 
 const std::string& TextAt(const TAnswer& store, int type, int field, int cont) {
-  return Read(store, type, field, cont);
+  return Read(store, type, field, cont, ReadKind::kText);
 }
 
 double SumAt(const TAnswer& store, int type, std::span<const int> fields, int cont) {
@@ -74,7 +79,11 @@ double SecuredClaimsTotal(const TAnswer& store) {
 }
 
 void StepPage::SetAmount(int field, double amount) {
-  SetText(field, Amount2Str(amount));
+  Write(field, Amount2Str(amount), WriteKind::kAmount);
+}
+
+void StepPage::SetNumber(int field, double value) {
+  Write(field, ShortestNumberText(value), WriteKind::kNumber);
 }
 
 namespace {

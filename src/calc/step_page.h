@@ -4,7 +4,9 @@
 //
 // Writes come in two kinds: Set... always writes (header copies, fields the user cannot
 // override), Set...O writes only while the field's override flag is clear, so a value the
-// user overrode stays as typed and later steps read it.
+// user overrode stays as typed and later steps read it. Each setter says what it writes
+// (free text, an amount, a whole number, a tick, a copy): the screen check holds the screens'
+// controls to it.
 #pragma once
 
 #include <initializer_list>
@@ -21,8 +23,39 @@ inline constexpr const char* kTick = "X";
 // previous observer; null (the default) observes nothing.
 using FieldReadObserver = void (*)(int type, int cont, int field);
 FieldReadObserver SetFieldReadObserver(FieldReadObserver observer);
-// The same for every field a step writes through StepPage.
-FieldReadObserver SetFieldWriteObserver(FieldReadObserver observer);
+
+// How a field is read: AmountAt, IntAt, TickedAt or TextAt.
+enum class ReadKind { kText, kAmount, kWhole, kTick };
+
+// What a write of StepPage puts into a field, as its setter declares it (whatever the text
+// happens to read in one case).
+enum class WriteKind {
+  kText,    // free text (SetText)
+  kAmount,  // an amount as Amount2Str writes it (SetAmount)
+  kWhole,   // a whole number (SetInt)
+  kNumber,  // a number in its shortest form, a rate or a standard figure (SetNumber)
+  kTick,    // "X" or nothing (SetTick)
+  kCopy,    // another field's text unchanged (CopyFrom): whatever that field holds
+};
+
+struct FieldWrite {
+  int type, cont, field;
+  WriteKind kind;
+  const std::string& text;  // what is written
+  int sourceType = -1;      // for kCopy: the field copied
+  int sourceField = -1;
+};
+
+// Watches every field the calculation reads through the functions below and every field it
+// writes through StepPage; the screen check derives from it what each step does with each
+// field. Returns the previous recorder; null (the default) records nothing.
+class FieldAccessRecorder {
+ public:
+  virtual ~FieldAccessRecorder() = default;
+  virtual void Read(int type, int cont, int field, ReadKind kind) = 0;
+  virtual void Written(const FieldWrite& write) = 0;
+};
+FieldAccessRecorder* SetFieldAccessRecorder(FieldAccessRecorder* recorder);
 
 // Reads of any page: field f of page type t, continuation c.
 double AmountAt(const TAnswer& store, int type, int field, int cont = 0);
@@ -56,10 +89,11 @@ class StepPage {
   bool Overridden(int field) const { return store_.OvRide(type_, cont_, field); }
 
   // Always written.
-  void SetText(int field, std::string text);
+  void SetText(int field, std::string text) { Write(field, std::move(text), WriteKind::kText); }
   void SetAmount(int field, double amount);
-  void SetInt(int field, int value) { SetText(field, std::to_string(value)); }
-  void SetTick(int field, bool ticked) { SetText(field, ticked ? kTick : ""); }
+  void SetInt(int field, int value) { Write(field, std::to_string(value), WriteKind::kWhole); }
+  void SetNumber(int field, double value);  // ShortestNumberText: "10", "5.5"
+  void SetTick(int field, bool ticked) { Write(field, ticked ? kTick : "", WriteKind::kTick); }
 
   // Written only while the field is not overridden.
   void SetTextO(int field, std::string text) {
@@ -71,11 +105,12 @@ class StepPage {
   void SetIntO(int field, int value) {
     if (!Overridden(field)) SetInt(field, value);
   }
+  void SetNumberO(int field, double value) {
+    if (!Overridden(field)) SetNumber(field, value);
+  }
 
   // Copies another field's text unchanged.
-  void CopyFrom(int field, int srcType, int srcField, int srcCont = 0) {
-    SetText(field, TextAt(store_, srcType, srcField, srcCont));
-  }
+  void CopyFrom(int field, int srcType, int srcField, int srcCont = 0);
   // Copies `count` consecutive fields of page type `srcType` (continuation 0), starting at
   // `srcField`, onto the page, starting at `field`.
   void CopyRunFrom(int field, int srcType, int srcField, int count) {
@@ -83,6 +118,8 @@ class StepPage {
   }
 
  private:
+  void Write(int field, std::string text, WriteKind kind, int srcType = -1, int srcField = -1);
+
   TAnswer& store_;
   int type_;
   int cont_;

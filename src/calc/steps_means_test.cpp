@@ -85,8 +85,13 @@ void TickOneOf(StepPage& page, int ticked, int cleared) {
   page.SetTick(cleared, false);
 }
 
-std::string VehicleOwnershipText() {
-  return ShortestNumberText(StandardFigure(Standard::kVehicleOwnership));
+// The vehicle ownership allowance, for a vehicle described in `description`, else nothing.
+void SetOwnershipO(StepPage& page, int field, int description) {
+  if (page.Text(description).empty()) {
+    page.SetTextO(field, "");
+  } else {
+    page.SetNumberO(field, StandardFigure(Standard::kVehicleOwnership));
+  }
 }
 
 // Lines of business and rental income: result = gross − expenses, then the copy of the result.
@@ -213,7 +218,7 @@ void Calc73(TAnswer& store, int) {
   } else {
     const int vehicles = VehiclesClaimed(page3.Ticked(21), page3.Ticked(22));
     page3.SetAmountO(23, TransportationAllowance(vehicles, state, county));
-    page.SetTextO(6, page.Text(4).empty() ? "" : VehicleOwnershipText());
+    SetOwnershipO(page, 6, 4);
     page.SetAmount(11, page.Amount(8) + page.Amount(10));
     CopyAmount(page, 12, 11);
     SetNotBelowZero(page, 13, page.Amount(6) - page.Amount(12));
@@ -222,7 +227,7 @@ void Calc73(TAnswer& store, int) {
       EmptyO(page, {17});
       Empty(page, {22, 23, 24, 25});
     } else {
-      page.SetTextO(17, page.Text(15).empty() ? "" : VehicleOwnershipText());
+      SetOwnershipO(page, 17, 15);
       page.SetAmount(22, page.Amount(19) + page.Amount(21));
       CopyAmount(page, 23, 22);
       SetNotBelowZero(page, 24, page.Amount(17) - page.Amount(23));
@@ -275,7 +280,7 @@ void Calc76(TAnswer& store, int) {
 // Form 122A-2 page 8: administrative expenses of a Chapter 13 case and disposable income.
 void Calc77(TAnswer& store, int) {
   StepPage page(store, k122A2Page8);
-  page.SetTextO(7, ShortestNumberText(store.DistrictMultiplier));
+  page.SetNumberO(7, store.DistrictMultiplier);
   page.SetAmount(8, page.Amount(6) * page.Amount(7) / 100);
   CopyAmount(page, 9, 8);
   page.SetAmount(10, SumAt(store, k122A2Page7, {23, 39, 43}) + page.Amount(9));
@@ -409,7 +414,7 @@ void Calc84(TAnswer& store, int) {
     const int vehicles = VehiclesClaimed(page.Ticked(5), page.Ticked(6));
     page.SetAmountO(7, TransportationAllowance(vehicles, state, county));
     // The ownership allowance only for a vehicle described, as on Form 122A-2.
-    page.SetTextO(10, page.Text(k122C2Vehicle1).empty() ? "" : VehicleOwnershipText());
+    SetOwnershipO(page, 10, k122C2Vehicle1);
     page.SetAmount(15, page.Amount(12) + page.Amount(14));
     CopyAmount(page, 16, 15);
     SetNotBelowZero(page, 17, page.Amount(10) - page.Amount(16));
@@ -418,7 +423,7 @@ void Calc84(TAnswer& store, int) {
       EmptyO(page, {21});
       EmptyRange(page, 26, 29);
     } else {
-      page.SetTextO(21, page.Text(k122C2Vehicle2).empty() ? "" : VehicleOwnershipText());
+      SetOwnershipO(page, 21, k122C2Vehicle2);
       page.SetAmount(26, page.Amount(23) + page.Amount(25));
       CopyAmount(page, 27, 26);
       SetNotBelowZero(page, 28, page.Amount(21) - page.Amount(27));
@@ -471,7 +476,7 @@ void Calc87(TAnswer& store, int) {
   } else {
     Empty(page, {23});
   }
-  page.SetTextO(25, ShortestNumberText(store.DistrictMultiplier));
+  page.SetNumberO(25, store.DistrictMultiplier);
   page.SetAmount(26, page.Amount(24) * page.Amount(25) / 100);
   CopyAmount(page, 27, 26);
   page.SetAmount(28, AmountAt(store, k122C2Page5, 28) + page.Sum({19, 23, 27}));
