@@ -117,6 +117,14 @@ void DecorateControl(QWidget* control, ControlEvents* events,
 
   if (qobject_cast<QCheckBox*>(control) || qobject_cast<QRadioButton*>(control)) {
     auto* button = static_cast<QAbstractButton*>(control);
+    if (QButtonGroup* group = button->group(); group && group->property(kCheckOneProperty).toBool())
+      // "Check one": ticking a box clears the others of its group. Filling shows the answers
+      // as stored, even two ticks of one group.
+      QObject::connect(button, &QAbstractButton::toggled, button, [group, button](bool checked) {
+        if (!checked || FillingControls()) return;
+        for (QAbstractButton* other : group->buttons())
+          if (other != button) other->setChecked(false);
+      });
     QObject::connect(button, &QAbstractButton::toggled, button,
                      [hooks, button] { NotifyChange(hooks, button); });
     control->installEventFilter(events);

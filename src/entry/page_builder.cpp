@@ -9,6 +9,7 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -156,9 +157,14 @@ class PageBuilder {
   void Line(QVBoxLayout* into, const ScreenItem& item) {
     auto* line = new QHBoxLayout;
     line->setSpacing(6);
-    QLabel* number = Text(item.number, "LineNumber");
-    number->setFixedWidth(kLineNumberWidth);
-    line->addWidget(number, 0, Qt::AlignTop);
+    if (item.numberControl) {
+      // A number the user writes (the claims of a continuation page).
+      line->addWidget(Control(*item.numberControl), 0, Qt::AlignTop);
+    } else {
+      QLabel* number = Text(item.number, "LineNumber");
+      number->setFixedWidth(kLineNumberWidth);
+      line->addWidget(number, 0, Qt::AlignTop);
+    }
     auto* body = new QVBoxLayout;
     body->setSpacing(3);
     if (!item.text.empty()) body->addWidget(Text(item.text, "Question"));
@@ -189,11 +195,17 @@ class PageBuilder {
       row = 1;
     }
     int width = static_cast<int>(item.columns.size());
-    for (const auto& cells : item.cells) {
-      for (size_t col = 0; col < cells.size(); ++col)
-        Place(grid, row, static_cast<int>(col), cells[col]);
-      width = std::max(width, static_cast<int>(cells.size()));
-      ++row;
+    for (const auto& cells : item.cells) width = std::max(width, static_cast<int>(cells.size()));
+    // Widgets are made in reading order, which the Tab key follows: row by row, or down each
+    // column of a table read by columns (all of Debtor 1's column, then Debtor 2's).
+    const int rows = static_cast<int>(item.cells.size());
+    for (int outer = 0; outer < (item.columnOrder ? width : rows); ++outer) {
+      for (int inner = 0; inner < (item.columnOrder ? rows : width); ++inner) {
+        const int r = item.columnOrder ? inner : outer;
+        const int col = item.columnOrder ? outer : inner;
+        if (col < static_cast<int>(item.cells[r].size()))
+          Place(grid, row + r, col, item.cells[r][col]);
+      }
     }
     grid->setColumnStretch(width, 1);
     into->addLayout(grid);
@@ -251,9 +263,12 @@ class PageBuilder {
       case ControlKind::kEdit:
         w = Edit(c);
         break;
-      case ControlKind::kCheck:
-        w = new QCheckBox(Q(c.text), panel_);
+      case ControlKind::kCheck: {
+        auto* box = new QCheckBox(Q(c.text), panel_);
+        if (!c.group.empty()) CheckOneGroup(c.group)->addButton(box);
+        w = box;
         break;
+      }
       case ControlKind::kEstimate: {
         auto* box = new QCheckBox(panel_);
         box->setToolTip(Q(c.text));
@@ -261,6 +276,7 @@ class PageBuilder {
         QObject::connect(box, &QCheckBox::toggled, box, [box](bool checked) {
           box->setText(checked ? QStringLiteral("EST") : QString());
         });
+        if (!c.group.empty()) CheckOneGroup(c.group)->addButton(box);
         w = box;
         break;
       }
@@ -293,10 +309,27 @@ class PageBuilder {
     return w;
   }
 
+  // The boxes of a "check one" group: not exclusive (every box may be left clear); the
+  // binding clears the others when one is ticked.
+  QButtonGroup* CheckOneGroup(const std::string& name) {
+    QButtonGroup*& group = groups_[name];
+    if (!group) {
+      group = new QButtonGroup(panel_);
+      group->setObjectName(Q("group_" + name));
+      group->setExclusive(false);
+      group->setProperty(kCheckOneProperty, true);
+    }
+    return group;
+  }
+
   QLineEdit* Edit(const ScreenControl& c) {
     auto* edit = new QLineEdit(panel_);
     edit->setProperty(kEditKindProperty, c.editKind);
     if (c.maxChars > 0) edit->setMaxLength(c.maxChars);
+    if (c.digitsOnly) {
+      static const QRegularExpression kDigits(QStringLiteral("[0-9]*"));
+      edit->setValidator(new QRegularExpressionValidator(kDigits, edit));
+    }
     // A help field's button sits inside it, on top of its printed width.
     const int button = c.help.empty() ? 0 : kHelpButtonSize + 3;
     if (c.width > 0) {

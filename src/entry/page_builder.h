@@ -14,6 +14,9 @@ namespace tessaly {
 
 inline constexpr int kPixelsPerInch = 96;
 
+// True on the QButtonGroup of a "check one" group of check boxes.
+inline constexpr char kCheckOneProperty[] = "checkOne";
+
 // Removes every child of the page panel (widgets, layout, button groups, event filters).
 void ClearPagePanel(QWidget* panel);
 

@@ -1,6 +1,6 @@
 // Parsed screen files, kept while the file on disk is unchanged: a page is shown many times
 // in a session and its screen file is read again only when its modification time or size
-// changes. Used on the user-interface thread only.
+// changes, or that of a block file it places. Used on the user-interface thread only.
 #pragma once
 
 #include <filesystem>

@@ -51,7 +51,7 @@ class PageWriter {
   explicit PageWriter(const Screen& screen) : screen_(screen) {
     for (const auto& item : screen_.items) {
       if (item.kind != ItemKind::kRow) continue;
-      if (!pageRow_ && IsPageNumberRow(item.controls)) pageRow_ = &item;
+      if (!pageRow_ && item.role == ScreenRole::kFooter) pageRow_ = &item;
       if (!amendedRow_ && screen_.header == "caption" && IsAmendedFilingRow(item.controls))
         amendedRow_ = &item;
     }
@@ -67,13 +67,11 @@ class PageWriter {
       DebtorHeader();
       Items(screen_.items, 0, 0);
     } else {
-      // A page without a generated header opens with its own identification block (the
-      // items before its first note, part or numbered line); the title follows it.
+      // A page without a generated header opens with its own caption (the items of the
+      // caption role at its top); the title follows it.
       size_t first = 0;
-      while (first < screen_.items.size() && (screen_.items[first].kind == ItemKind::kRow ||
-                                              screen_.items[first].kind == ItemKind::kHeading))
+      while (first < screen_.items.size() && screen_.items[first].role == ScreenRole::kCaption)
         ++first;
-      if (first == screen_.items.size()) first = 0;
       for (size_t i = 0; i < first; ++i) {
         const auto& item = screen_.items[i];
         if (item.kind == ItemKind::kHeading)
@@ -287,10 +285,12 @@ class PageWriter {
         !item.items.front().controls.empty()) {
       // A line without a question (a claim, an entry): its number hangs left of its first
       // row instead of standing on a line of its own; without a number the first row itself
-      // starts where the number would.
+      // starts where the number would, and a number the user writes is the row's first entry.
       body_ += ParagraphStart(props, 4) + "\\par\r\n";
       const int start = item.number.empty() ? indent : textIndent;
-      CellRow row = RowCells(item.items.front().controls, kContentWidthTwips - start);
+      std::vector<ScreenControl> first = item.items.front().controls;
+      if (item.numberControl) first.insert(first.begin(), *item.numberControl);
+      CellRow row = RowCells(first, kContentWidthTwips - start);
       if (!item.number.empty()) {
         RtfCell number;
         number.width = kLineIndent;
@@ -312,10 +312,13 @@ class PageWriter {
       hang_ = outer;
       return;
     }
-    if (!item.number.empty()) {
+    if (!item.number.empty() || item.numberControl) {
       props +=
           "\\li" + Twips(textIndent) + "\\fi-" + Twips(kLineIndent) + "\\tx" + Twips(textIndent);
-      body_ += ParagraphStart(props, kSizeQuestion) + "{\\b " + FixedText(item.number) + "\\tab " +
+      const std::string number = item.numberControl ? Mark('*', item.numberControl->field,
+                                                           PrintedWidth(*item.numberControl))
+                                                    : FixedText(item.number);
+      body_ += ParagraphStart(props, kSizeQuestion) + "{\\b " + number + "\\tab " +
                FixedText(item.text) + "}\\par\r\n";
     } else if (!item.text.empty()) {
       props += "\\li" + Twips(textIndent);
@@ -330,24 +333,9 @@ class PageWriter {
     }
   }
 
-  // "page", an output, and possibly "of" and another output: the page's number line.
-  static bool IsPageNumberRow(const std::vector<ScreenControl>& controls) {
-    if (controls.empty() || controls.front().kind != ControlKind::kLabel ||
-        controls.front().text.rfind("page", 0) != 0)
-      return false;
-    bool output = false;
-    for (const auto& c : controls) {
-      if (c.kind == ControlKind::kOutput)
-        output = true;
-      else if (c.kind != ControlKind::kLabel)
-        return false;
-    }
-    return output;
-  }
-
+  // A row of the page's own amended-filing box, which takes the caption's place.
   static bool IsAmendedFilingRow(const std::vector<ScreenControl>& controls) {
-    return controls.size() == 1 && controls.front().kind == ControlKind::kCheck &&
-           controls.front().text.find("amended filing") != std::string::npos;
+    return controls.size() == 1 && controls.front().role == ScreenRole::kAmended;
   }
 
   // --- controls -----------------------------------------------------------------------
@@ -619,23 +607,16 @@ class PageWriter {
   }
 
   // Where a line's items fall into a Debtor 1 part and a Debtor 2 part, each opened by a
-  // heading ("About Debtor 1:", "If Debtor 2 lives at a different address:"), the form
-  // sets them side by side. Returns the index of the second heading, or 0.
+  // heading of the debtor1 / debtor2 role, the form sets them side by side. Returns the
+  // index of the second heading, or 0.
   static size_t SecondDebtorHeading(const std::vector<ScreenItem>& items, size_t& first) {
     first = items.size();
     size_t second = 0;
-    int headings = 0;
     for (size_t i = 0; i < items.size(); ++i) {
       if (items[i].kind == ItemKind::kPart || items[i].kind == ItemKind::kLine) return 0;
-      if (items[i].kind != ItemKind::kHeading) continue;
-      ++headings;
-      if (headings == 1) first = i;
-      if (headings == 2) second = i;
+      if (items[i].role == ScreenRole::kDebtor1 && first == items.size()) first = i;
+      if (items[i].role == ScreenRole::kDebtor2 && first < i && second == 0) second = i;
     }
-    if (headings != 2) return 0;
-    if (items[first].text.find("Debtor 1") == std::string::npos ||
-        items[second].text.find("Debtor 2") == std::string::npos)
-      return 0;
     return second;
   }
 
@@ -728,12 +709,9 @@ TemplateFolderResult GenerateTemplates(const std::filesystem::path& screenFolder
   std::error_code ec;
   std::filesystem::create_directories(dataFolder / "RTF", ec);
   std::filesystem::create_directories(dataFolder / "DAT", ec);
-  std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::directory_iterator(screenFolder, ec))
-    if (entry.path().extension() == ".psf") files.push_back(entry.path());
+  const auto files = ListScreenFiles(screenFolder, ec);
   if (ec) result.problems.push_back("cannot list " + screenFolder.string() + ": " + ec.message());
-  std::sort(files.begin(), files.end());
-  for (const auto& file : files) {
+  for (const auto& [type, file] : files) {
     const ScreenParseResult parsed = LoadScreenFile(file.string());
     if (!parsed.screen) {
       result.problems.push_back(parsed.error);

@@ -28,7 +28,7 @@ using testing::WriteBytes;
 
 // Small screens for the continuation types and their parents: the first field of each claim.
 std::string TinyScreen(int type, const char* form) {
-  return "format: 1\npage: " + std::to_string(type) + "\nform: \"" + form + "\"\ntitle: \"Page " +
+  return "format: 2\npage: " + std::to_string(type) + "\nform: \"" + form + "\"\ntitle: \"Page " +
          std::to_string(type) +
          "\"\nheader: none\nitems:\n  - row: [{text: 5, width: 3.0}, {text: 11, width: 3.0}]\n";
 }

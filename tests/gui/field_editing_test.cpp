@@ -11,12 +11,12 @@
 #include <QClipboard>
 #include <QDate>
 #include <QLineEdit>
-#include <QTreeWidget>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTreeWidget>
 #include <iostream>
 
 #include "calc/conversions.h"
@@ -35,7 +35,7 @@ using testing::WriteBytes;
 
 // Schedule E/F, priority claims: field 41 = 39 - 40 unless overridden. The other fields are
 // ones the calculation leaves alone.
-constexpr char kEditingScreen[] = R"(format: 1
+constexpr char kEditingScreen[] = R"(format: 2
 page: 31
 form: "106EF"
 title: "Editing"
@@ -50,7 +50,7 @@ items:
 )";
 
 // A window whose screen folder holds pages 1 and 2 of the petition, the editing screen above as
-// page type 31 and, when installed, the real Schedule D pages.
+// page type 31 and, when installed, the real Schedule D pages with their block files.
 struct EditingWindow {
   EditingWindow() {
     const auto psf = home.Home() / "PSF";
@@ -60,6 +60,9 @@ struct EditingWindow {
       if (std::filesystem::exists(installed))
         std::filesystem::copy_file(installed, psf / ScreenFileName(type));
     }
+    // The Schedule D pages place the shared creditor block.
+    std::error_code ec;
+    std::filesystem::copy(WindowHome::Data() / "PSF" / "blocks", psf / "blocks", ec);
     WriteBytes(psf / ScreenFileName(31), kEditingScreen);
     window.settings.PSFDir = psf.string();
     window.show();
@@ -154,10 +157,11 @@ TEST(FieldEditing, DigitBoxesMoveOnAfterADigitOnly) {
     int field;
     const char* key;
     bool moves;
+    const char* shows;  // a digit box of a screen (digit:) refuses what is no digit
   };
   const Case cases[] = {
-      {31, 26, "7", true}, {31, 26, "x", false}, {31, 180, "7", false},
-      {28, 33, "4", true}, {28, 33, "a", false}, {28, 36, "9", true},
+      {31, 26, "7", true, "7"}, {31, 26, "x", false, "x"}, {31, 180, "7", false, "7"},
+      {28, 33, "4", true, "4"}, {28, 33, "a", false, ""},  {28, 36, "9", true, "9"},
   };
   EditingWindow w;
   ErrorRecorder rec;
@@ -174,7 +178,7 @@ TEST(FieldEditing, DigitBoxesMoveOnAfterADigitOnly) {
     box->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), box);
     QTest::keyClicks(box, c.key);
-    EXPECT_EQ(box->text(), c.key);
+    EXPECT_EQ(box->text(), c.shows);
     EXPECT_EQ(QApplication::focusWidget() != box, c.moves);
     if (c.moves) {
       // The next box has the focus and the box left is stored.

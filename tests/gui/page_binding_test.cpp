@@ -10,6 +10,9 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "entry/control_properties.h"
 #include "gui/page_test_support.h"
@@ -194,6 +197,115 @@ TEST(PageBinding, RadioGroupCanShowEveryButtonClearAndStaysExclusiveForTheUser) 
   EXPECT_EQ(session.store->Get(0, 0, 10), "");
 }
 
+// "Check one": ticking a box of a group clears the others of that group (every placement of a
+// block has its own groups); each box is stored as "X" or empty; a box can be cleared again.
+TEST(PageBinding, CheckOneGroupTicksOneBoxAtATime) {
+  const std::string screen =
+      "format: 2\npage: 0\nblocks:\n  owes:\n"
+      "    - row: [{check: +0, group: who}, {check: +1, group: who}]\n"
+      "items:\n"
+      "  - row: [{check: 3, group: chapter}, {check: 4, group: chapter},\n"
+      "          {check: 5, group: chapter}, {check: 6}]\n"
+      "  - {block: owes, at: 10}\n"
+      "  - {block: owes, at: 20}\n";
+  int changes = 0;
+  PageHooks hooks;
+  hooks.ControlChange = [&](QWidget*) { ++changes; };
+  auto panel = BuildPanel(screen, hooks);
+  const auto box = [&](int field) {
+    return Find<QCheckBox>(panel.get(), "check_" + std::to_string(field));
+  };
+  for (int f : {3, 4, 5, 6, 10, 11, 20, 21}) ASSERT_NE(box(f), nullptr) << f;
+  CaseSession session;
+  session.store->Set(0, 0, 3, "X");
+  session.store->Set(0, 0, 4, "X");  // two ticks in a group, as an older case may hold them
+  session.store->Set(0, 0, 10, "X");
+  Answer2Components(panel.get(), session);
+  EXPECT_TRUE(box(3)->isChecked() && box(4)->isChecked()) << "filling shows what is stored";
+  EXPECT_EQ(changes, 0);
+
+  struct Step {
+    int clicked;
+    std::vector<int> ticked;  // every ticked box afterwards
+  } steps[] = {
+      {5, {5, 10}},       // the chapter group keeps only the box clicked
+      {6, {5, 6, 10}},    // a box outside the group leaves it alone
+      {3, {3, 6, 10}},    // another box of the group
+      {3, {6, 10}},       // clicked again: the group may be left with no tick
+      {21, {6, 10, 21}},  // the second placement of the block ...
+      {11, {6, 11, 21}},  // ... and the first keep their own groups
+      {10, {6, 10, 21}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE("clicked " + std::to_string(step.clicked));
+    QTest::mouseClick(box(step.clicked), Qt::LeftButton, {},
+                      QPoint(8, box(step.clicked)->height() / 2));
+    Components2Answers(panel.get(), session);
+    for (int f : {3, 4, 5, 6, 10, 11, 20, 21}) {
+      const bool ticked = std::count(step.ticked.begin(), step.ticked.end(), f) > 0;
+      EXPECT_EQ(box(f)->isChecked(), ticked) << "field " << f;
+      EXPECT_EQ(session.store->Get(0, 0, f), ticked ? "X" : "") << "field " << f;
+    }
+  }
+  EXPECT_GT(changes, 0);
+}
+
+// A digit box takes one digit and nothing else; a one-character text box takes letters.
+TEST(PageBinding, DigitBoxesTakeDigitsOnly) {
+  auto panel = BuildPanel(ScreenText(0, "  - row: [{digit: 18}, {text: 19, chars: 1}]\n"));
+  auto* digit = Find<QLineEdit>(panel.get(), "edit_18");
+  auto* letter = Find<QLineEdit>(panel.get(), "edit_19");
+  ASSERT_TRUE(digit && letter);
+  EXPECT_EQ(ControlTag(digit), 1018);
+  struct Case {
+    const char* typed;
+    const char* digitShows;
+    const char* letterShows;
+  } cases[] = {{"a", "", "a"},  {"-", "", "-"},   {" ", "", " "},
+               {"7", "7", "7"}, {"x9", "9", "x"}, {"42", "4", "4"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    digit->clear();
+    letter->clear();
+    QTest::keyClicks(digit, c.typed);
+    QTest::keyClicks(letter, c.typed);
+    EXPECT_EQ(digit->text().toStdString(), c.digitShows);
+    EXPECT_EQ(letter->text().toStdString(), c.letterShows);
+  }
+  // What the case holds is shown as it is, even where it is no digit.
+  CaseSession session;
+  session.store->Set(0, 0, 18, "X");
+  Answer2Components(panel.get(), session);
+  EXPECT_EQ(digit->text().toStdString(), "X");
+}
+
+// The Tab key follows the form's reading order: a table read by columns goes down Debtor 1's
+// column before Debtor 2's, a table read by rows along each row.
+TEST(PageBinding, TabOrderReadsTablesByColumnsWhereTheFormDoes) {
+  const std::string items = R"(  - table:
+      order: columns
+      columns: ["Debtor 1", "Debtor 2"]
+      rows:
+        - [{text: 8}, {text: 26}]
+        - [{text: 9, hint: "Middle"}, {text: 27}]
+        - [{text: 10}, {text: 28}]
+  - table:
+      rows:
+        - ["Debtor 1", {digit: 18}, {digit: 19}]
+        - ["Debtor 2", {digit: 36}, {digit: 37}]
+)";
+  auto panel = BuildPanel(ScreenText(0, items));
+  std::vector<std::string> order;
+  QWidget* w = Find<QWidget>(panel.get(), "edit_8");
+  ASSERT_NE(w, nullptr);
+  for (int guard = 0; guard < 100 && order.size() < 10; ++guard, w = w->nextInFocusChain())
+    if ((w->focusPolicy() & Qt::TabFocus) && w->property(kTagProperty).isValid())
+      order.push_back(w->objectName().toStdString());
+  EXPECT_EQ(order,
+            (std::vector<std::string>{"edit_8", "edit_9", "edit_10", "edit_26", "edit_27",
+                                      "edit_28", "edit_18", "edit_19", "edit_36", "edit_37"}));
+}
+
 TEST(PageBinding, FillingLeavesModifiedAloneAndTypingReportsAChange) {
   for (const bool modifiedBefore : {false, true}) {
     SCOPED_TRACE(modifiedBefore);
@@ -364,10 +476,17 @@ TEST(PageBinding, ShrinkFontAmountTakesPointsOffEveryLabel) {
 }
 
 TEST(PageBinding, FocusGoesToTheFirstFieldOfThePage) {
-  const std::string items = R"(  - row: [{output: 4}, {text: 0}, {check: 4, caption: "Yes"}]
-  - row: [{amount: 4}, {radio: 9, group: g}, {memo: 8}]
-  - row: [{text: 4, help: ["Explains it"]}]
-)";
+  // A field is bound once per screen, so the controls sharing a field (an output, a check box
+  // and edit fields of two kinds, all of field 4) come from screens set one below the other.
+  const char* const screens[] = {
+      R"(  - row: [{output: 4}, {text: 0}]
+)",
+      R"(  - row: [{check: 4, caption: "Yes"}]
+)",
+      R"(  - row: [{amount: 4}, {radio: 9, group: g}, {memo: 8}]
+)",
+      R"(  - row: [{text: 4, help: ["Explains it"]}]
+)"};
   struct Case {
     int pageType;  // its FirstField is the Tag searched for
     const char* expected;
@@ -380,7 +499,9 @@ TEST(PageBinding, FocusGoesToTheFirstFieldOfThePage) {
                         {6, "editHelp_4"},
                         {11, nullptr} /* Tag 13: none */,
                         {99, nullptr} /* -1 */};
-  auto panel = BuildPanel(ScreenText(0, items));
+  auto panel = std::make_unique<QWidget>();
+  auto* layout = new QVBoxLayout(panel.get());
+  for (const char* items : screens) layout->addWidget(BuildPanel(ScreenText(0, items)).release());
   panel->show();
   QApplication::setActiveWindow(panel.get());
   ASSERT_TRUE(QTest::qWaitForWindowActive(panel.get()));

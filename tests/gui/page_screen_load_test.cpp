@@ -10,7 +10,6 @@
 #include <QRadioButton>
 #include <filesystem>
 #include <map>
-#include <regex>
 
 #include "entry/control_properties.h"
 #include "entry/screen_cache.h"
@@ -35,11 +34,11 @@ TEST(PageScreenLoad, BadScreenFilesAreReportedWithFileAndLine) {
   };
   const Case cases[] = {
       {"missing file", nullptr, "cannot be opened"},
-      {"broken YAML", "format: 1\npage: 5\nitems:\n  - row: [{text: 9}\n  - note: x\n", "line "},
-      {"unknown control", "format: 1\npage: 5\nitems:\n  - row: [{bogus: 3}]\n", "line 4"},
-      {"field out of range", "format: 1\npage: 5\nitems:\n  - note: a\n  - row: [{text: 201}]\n",
+      {"broken YAML", "format: 2\npage: 5\nitems:\n  - row: [{text: 9}\n  - note: x\n", "line "},
+      {"unknown control", "format: 2\npage: 5\nitems:\n  - row: [{bogus: 3}]\n", "line 4"},
+      {"field out of range", "format: 2\npage: 5\nitems:\n  - note: a\n  - row: [{text: 201}]\n",
        "line 5"},
-      {"other page's screen", "format: 1\npage: 6\nitems: []\n", "page type 6, not 5"},
+      {"other page's screen", "format: 2\npage: 6\nitems: []\n", "page type 6, not 5"},
       {"empty file", "", "line "},
   };
   for (const Case& c : cases) {
@@ -77,6 +76,38 @@ TEST(PageScreenLoad, LoadReplacesThePanelAndFollowsTheFile) {
   EXPECT_NE(Find<QLineEdit>(&panel, "edit_10"), nullptr);
   EXPECT_NE(Find<QCheckBox>(&panel, "check_11"), nullptr);
   EXPECT_TRUE(rec.empty());
+}
+
+// A screen placing a shared block is read again when the block file changes, and a mistake
+// in the block file is reported with the block file's name and line.
+TEST(PageScreenLoad, SharedBlockFilesAreFollowedAndTheirErrorsNamed) {
+  TempDir dir;
+  std::filesystem::create_directories(dir / "blocks");
+  WriteBytes(dir / "page3.psf", ScreenText(3, "  - {block: claim, at: 20, step: 5, count: 2}\n"));
+  const auto block = [&](const std::string& row) {
+    WriteBytes(dir / "blocks" / "claim.yaml",
+               "format: 2\nblock: claim\nitems:\n  - row: [" + row + "]\n");
+  };
+  block("{text: +0}");
+  QWidget panel;
+  ErrorRecorder rec;
+  ASSERT_TRUE(LoadPageScreen(&panel, dir.path(), 3));
+  EXPECT_NE(Find<QLineEdit>(&panel, "edit_20"), nullptr);
+  EXPECT_NE(Find<QLineEdit>(&panel, "edit_25"), nullptr);
+
+  block("{text: +0}, {check: +1}");
+  ASSERT_TRUE(LoadPageScreen(&panel, dir.path(), 3));
+  EXPECT_NE(Find<QCheckBox>(&panel, "check_21"), nullptr);
+  EXPECT_NE(Find<QCheckBox>(&panel, "check_26"), nullptr);
+  EXPECT_TRUE(rec.empty());
+
+  block("{text: +0}, {tick: +1}");
+  EXPECT_FALSE(LoadPageScreen(&panel, dir.path(), 3));
+  ASSERT_EQ(rec.codes(), std::vector<int>{CodeNumber(ErrorCode::kScreenFileUnusable)});
+  const std::string& detail = rec.reports[0].detail;
+  EXPECT_NE(detail.find((dir / "blocks" / "claim.yaml").string() + ", line 4"), std::string::npos)
+      << detail;
+  EXPECT_NE(detail.find("unknown control key \"tick\""), std::string::npos) << detail;
 }
 
 TEST(PageScreenLoad, ControlsCarryTagNameStyleAndKind) {
@@ -129,15 +160,11 @@ TEST(PageScreenLoad, ControlsCarryTagNameStyleAndKind) {
 TEST(PageScreenLoad, EveryInstalledScreenLoadsAndBindsEachFieldOnce) {
   const std::filesystem::path psf = std::filesystem::path(TESSALY_DATA_DIR) / "PSF";
   if (!std::filesystem::is_directory(psf)) GTEST_SKIP() << "no screen folder at " << psf;
-  const std::regex pageFile(R"(page(\d+)\.psf)");
   int screens = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(psf)) {
-    std::smatch m;
-    const std::string name = entry.path().filename().string();
-    if (!std::regex_match(name, m, pageFile)) continue;
-    SCOPED_TRACE(name);
+  std::error_code ec;
+  for (const auto& [pageType, file] : ListScreenFiles(psf, ec)) {
+    SCOPED_TRACE(file.filename().string());
     ++screens;
-    const int pageType = std::stoi(m[1].str());
     QWidget panel;
     ErrorRecorder rec;
     ASSERT_TRUE(LoadPageScreen(&panel, psf, pageType))

@@ -17,7 +17,7 @@ namespace tessaly::testing {
 // A screen file of one page type whose items are the given YAML lines.
 inline std::string ScreenText(int pageType, const std::string& items,
                               const std::string& header = "none") {
-  return "format: 1\npage: " + std::to_string(pageType) + "\nform: \"101\"\ntitle: \"Test\"\n" +
+  return "format: 2\npage: " + std::to_string(pageType) + "\nform: \"101\"\ntitle: \"Test\"\n" +
          "header: " + header + "\nitems:\n" + items;
 }
 

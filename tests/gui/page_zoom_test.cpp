@@ -24,7 +24,7 @@ using testing::WriteBytes;
 constexpr char kLabelText[] = "Explain the other reason here";
 
 // Page 2 of the petition, reduced to the controls whose sizes are measured from the type.
-const std::string kMeasuredScreen = std::string(R"(format: 1
+const std::string kMeasuredScreen = std::string(R"(format: 2
 page: 1
 form: "101"
 title: "Measured controls"

@@ -31,6 +31,7 @@ set(share ${prefix}/share)
 set(expected
   bin/tessaly-cli
   share/tessaly/PSF/page0.psf
+  share/tessaly/PSF/blocks/secured_claim.yaml
   share/tessaly/RTF/PAGE0.RTF
   share/tessaly/DAT/PAGE0.DAT
   share/tessaly/MeansTest

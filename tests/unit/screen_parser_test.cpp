@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "screens/screen_model.h"
+#include "support/test_support.h"
 
 namespace tessaly {
 namespace {
 
-const char* kSample = R"(format: 1
+const char* kSample = R"(format: 2
 page: 28
 form: "106D"
 title: "Schedule D"
@@ -30,6 +32,20 @@ items:
         - [{estimate: 12}, {percent: 13}, {whole: 14}, {count: 15}]
         - [{radio: 16, group: g}, {memo: 17, lines: 3}, {output: 18}, {text: 19, help: [a, b]}]
 )";
+
+// A screen of the page type 9 with the given items (and top-level keys before them).
+std::string Screen9(const std::string& items, const std::string& top = "") {
+  return "format: 2\npage: 9\n" + top + "items:\n" + items;
+}
+
+// Shared blocks held in memory, by name.
+BlockSource Blocks(std::map<std::string, std::string> files) {
+  return [files = std::move(files)](const std::string& name) -> std::optional<BlockText> {
+    const auto it = files.find(name);
+    if (it == files.end()) return std::nullopt;
+    return BlockText{it->second, "blocks/" + name + ".yaml"};
+  };
+}
 
 TEST(ScreenParser, ReadsItemsControlsAndPlacesBlocks) {
   const auto r = ParseScreenText(kSample, "page28.psf");
@@ -77,51 +93,231 @@ TEST(ScreenParser, ReadsItemsControlsAndPlacesBlocks) {
   EXPECT_DOUBLE_EQ(bound[3]->width, 1.3);
   EXPECT_EQ(bound[0]->text, "No.");
   EXPECT_EQ(bound[13]->help, (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(s.Location(*bound[0]), "page28.psf, line 14");
+  EXPECT_EQ(s.Location(*bound[3]), "page28.psf, line 9");  // inside the block
 }
 
 TEST(ScreenParser, RefusesBrokenFilesNamingTheLine) {
+  const std::string twoLines = "\n  b:\n    - row: [{text: +5}]\n";
   struct Case {
     const char* name;
     std::string text;
-    std::string message;  // part of the error
+    std::string message;  // part of the error, after "page9.psf, line "
   } cases[] = {
-      {"not yaml", "format: 1\npage: [1,\n", "page9.psf, line "},
-      {"wrong format", "format: 2\npage: 1\nitems: []\n", "line 1: format 2 is not read"},
-      {"missing items", "format: 1\npage: 1\n", "\"items\" is missing"},
-      {"field too large", "format: 1\npage: 1\nitems:\n  - row: [{text: 201}]\n",
-       "line 4: field 201 is outside 0..200"},
-      {"offset outside a block", "format: 1\npage: 1\nitems:\n  - row: [{text: +3}]\n",
-       "only allowed inside a block"},
-      {"unknown key", "format: 1\npage: 1\nitems:\n  - row: [{txt: 3}]\n",
-       "unknown control key \"txt\""},
-      {"two kinds", "format: 1\npage: 1\nitems:\n  - row: [{text: 3, amount: 4}]\n",
-       "exactly one kind"},
-      {"bad style", "format: 1\npage: 1\nitems:\n  - row: [{text: 3, style: Red}]\n",
-       "unknown style \"Red\""},
-      {"radio without group", "format: 1\npage: 1\nitems:\n  - row: [{radio: 3}]\n",
-       "needs its group"},
-      {"unknown block", "format: 1\npage: 1\nitems:\n  - {block: x, at: 3}\n",
-       "no block named \"x\""},
+      {"not yaml", "format: 2\npage: [1,\n", ""},
+      {"format 1", "format: 1\npage: 1\nitems: []\n", "1: format 1 is not read"},
+      {"missing items", "format: 2\npage: 1\n", "1: the key \"items\" is missing"},
+      {"unknown top key", Screen9("  - note: x\n", "colour: red\n"), "3: unknown key \"colour\""},
+      {"top key twice", Screen9("  - note: x\n", "page: 9\n"), "3: the key \"page\" twice"},
+      {"unknown header", Screen9("  - note: x\n", "header: top\n"), "3: unknown header \"top\""},
+      {"field too large", Screen9("  - row: [{text: 201}]\n"), "4: field 201 is outside 0..200"},
+      {"negative field", Screen9("  - row: [{text: -1}]\n"), "4: an offset (-1) is only"},
+      {"offset outside a block", Screen9("  - row: [{text: +3}]\n"), "4: an offset (+3) is only"},
+      {"unknown control key", Screen9("  - row: [{txt: 3}]\n"), "4: unknown control key \"txt\""},
+      {"two kinds", Screen9("  - row: [{text: 3, amount: 4}]\n"), "4: a control names exactly"},
+      {"attribute twice", Screen9("  - row: [{text: 3, width: 1, width: 2}]\n"),
+       "4: the key \"width\" twice"},
+      {"unknown style", Screen9("  - row: [{text: 3, style: Red}]\n"), "4: unknown style \"Red\""},
+      {"style of a memo", Screen9("  - row: [{memo: 3, style: EditReadOnly}]\n"),
+       "4: only edit fields and check boxes take a style"},
+      {"unknown role", Screen9("  - row: [{output: 3, role: title}]\n"),
+       "4: unknown role \"title\""},
+      {"role of the wrong control", Screen9("  - row: [{text: 3, role: amended}]\n"),
+       "4: the role \"amended\" does not belong"},
+      {"role of the wrong item", Screen9("  - note: x\n    role: footer\n"),
+       "5: the role \"footer\" does not belong"},
+      {"unknown key of an item", Screen9("  - part: x\n    items: []\n"),
+       "5: unknown key \"items\" of a part"},
+      {"unknown table order", Screen9("  - table: {order: diagonal, rows: []}\n"),
+       "4: unknown order \"diagonal\""},
+      {"field bound twice", Screen9("  - row: [{text: 3}]\n  - row: [{check: 3}]\n"),
+       "5: field 3 is bound twice (first at page9.psf, line 4)"},
+      {"radio without group", Screen9("  - row: [{radio: 3}]\n"), "4: a radio button needs"},
+      {"group of a text", Screen9("  - row: [{text: 3, group: g}]\n"),
+       "4: only check boxes and radio buttons have a group"},
+      {"chars of a digit box", Screen9("  - row: [{digit: 3, chars: 2}]\n"),
+       "4: only text fields take chars"},
+      {"unknown block", Screen9("  - {block: x, at: 3}\n"), "4: no block named \"x\""},
+      {"unknown key of a placement",
+       Screen9("  - {block: b, at: 3, times: 2}\n", "blocks:" + twoLines),
+       "7: unknown key \"times\" of a placed block"},
+      {"repeat without step", Screen9("  - {block: b, at: 3, count: 2}\n", "blocks:" + twoLines),
+       "7: a block placed more than once needs its step"},
+      {"repeat overlapping",
+       Screen9("  - {block: b, at: 3, step: 0, count: 2}\n", "blocks:" + twoLines),
+       "7: step must be above 0"},
+      {"repeat past 200",
+       Screen9("  - {block: b, at: 100, step: 60, count: 3}\n", "blocks:" + twoLines),
+       "7: placement 3 starts at field 220"},
       {"block placing itself",
-       "format: 1\npage: 1\nblocks:\n  b:\n    - {block: b, at: +1}\nitems:\n  - {block: b, at: "
-       "3}\n",
-       "places itself"},
-      {"block pushed past 200",
-       "format: 1\npage: 1\nblocks:\n  b:\n    - row: [{text: +5}]\nitems:\n  - {block: b, at: "
-       "198}\n",
-       "field 203 is outside"},
-      {"empty file", "", "a screen file is a map"},
+       Screen9("  - {block: b, at: 3}\n", "blocks:\n  b:\n    - {block: b, at: +1}\n"),
+       "5: block \"b\" places itself"},
+      {"block pushed past 200", Screen9("  - {block: b, at: 198}\n", "blocks:" + twoLines),
+       "5: field 203 is outside"},
+      {"pdf that is a text", Screen9("  - note: x\n", "pdf: none\n"), "3: pdf is a map or a list"},
+      {"empty file", "", "1: a screen file is a map"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto r = ParseScreenText(c.text, "page9.psf");
+    const auto r = ParseScreenText(c.text, "page9.psf", Blocks({}));
     EXPECT_FALSE(r.screen);
-    EXPECT_NE(r.error.find(c.message), std::string::npos) << r.error;
-    EXPECT_EQ(r.error.rfind("page9.psf, line ", 0), 0u) << r.error;
+    EXPECT_EQ(r.error.rfind("page9.psf, line " + c.message, 0), 0u) << r.error;
   }
   const auto missing = LoadScreenFile("/nonexistent/page3.psf");
   EXPECT_FALSE(missing.screen);
   EXPECT_NE(missing.error.find("page3.psf"), std::string::npos);
+}
+
+// A block placed n times: fields at base + i * step, labels from the pattern or a field.
+TEST(ScreenParser, RepeatsABlockWithDerivedOrWrittenLineNumbers) {
+  const std::string blocks =
+      "blocks:\n  claim:\n    - row: [{text: +0}, {check: +1, group: who}, {check: +2, group: "
+      "who}]\n";
+  const auto derived = ParseScreenText(
+      Screen9("  - {block: claim, at: 10, step: 5, count: 3, line: \"2.{n}\"}\n"
+              "  - {block: claim, at: 30, step: 3, count: 2, first: 4, line: \"({n})\"}\n",
+              blocks),
+      "page9.psf");
+  ASSERT_TRUE(derived.screen) << derived.error;
+  const auto& items = derived.screen->items;
+  ASSERT_EQ(items.size(), 5u);
+  const char* labels[] = {"2.1", "2.2", "2.3", "(4)", "(5)"};
+  const int bases[] = {10, 15, 20, 30, 33};
+  for (size_t i = 0; i < items.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(items[i].kind, ItemKind::kLine);
+    EXPECT_EQ(items[i].number, labels[i]);
+    EXPECT_FALSE(items[i].numberControl);
+    ASSERT_EQ(items[i].items.size(), 1u);
+    const auto& row = items[i].items[0].controls;
+    EXPECT_EQ(row[0].field, bases[i]);
+    EXPECT_EQ(row[2].field, bases[i] + 2);
+    // Each placement's "check one" group is its own.
+    EXPECT_EQ(row[1].group, row[2].group);
+    if (i > 0) {
+      EXPECT_NE(row[1].group, items[i - 1].items[0].controls[1].group);
+    }
+  }
+
+  // The number written in the field just before each block: an entry field, bound first.
+  const auto written = ParseScreenText(
+      Screen9("  - {block: claim, at: 5, step: 4, count: 2, line_field: -1}\n", blocks),
+      "page9.psf");
+  ASSERT_TRUE(written.screen) << written.error;
+  std::vector<int> fields;
+  for (const ScreenControl* c : written.screen->BoundControls()) fields.push_back(c->field);
+  EXPECT_EQ(fields, (std::vector<int>{4, 5, 6, 7, 8, 9, 10, 11}));
+  const auto& number = written.screen->items[1].numberControl;
+  ASSERT_TRUE(number);
+  EXPECT_EQ(number->Tag(), 1008);
+  EXPECT_TRUE(written.screen->items[1].number.empty());
+}
+
+// Blocks shared by several screens live in files of their own, found by name; a mistake in
+// one is reported with the block file's name and line.
+TEST(ScreenParser, PlacesSharedBlockFilesAndNamesTheirLines) {
+  const std::string claim = "format: 2\nblock: claim\nitems:\n  - row: [{text: +0}, {digit: +1}]\n";
+  const auto r = ParseScreenText(Screen9("  - {block: claim, at: 7, line: \"1.\"}\n"), "page9.psf",
+                                 Blocks({{"claim", claim}}));
+  ASSERT_TRUE(r.screen) << r.error;
+  EXPECT_EQ(r.screen->sources, (std::vector<std::string>{"page9.psf", "blocks/claim.yaml"}));
+  const auto bound = r.screen->BoundControls();
+  ASSERT_EQ(bound.size(), 2u);
+  EXPECT_EQ(bound[1]->field, 8);
+  EXPECT_TRUE(bound[1]->digitsOnly);
+  EXPECT_EQ(bound[1]->maxChars, 1);
+  EXPECT_EQ(bound[1]->Tag(), 1008);
+  EXPECT_EQ(r.screen->Location(*bound[1]), "blocks/claim.yaml, line 4");
+
+  struct Case {
+    const char* name;
+    std::string block;
+    std::string error;
+  } cases[] = {
+      {"unknown key", "format: 2\nblock: claim\nitems:\n  - row: [{txt: +0}]\n",
+       "blocks/claim.yaml, line 4: unknown control key \"txt\""},
+      {"another block's name", "format: 2\nblock: other\nitems: []\n",
+       "blocks/claim.yaml, line 2: the file holds the block \"other\""},
+      {"not yaml", "format: 2\nblock: [\n", "blocks/claim.yaml, line "},
+      {"pushed past 200", "format: 2\nblock: claim\nitems:\n  - row: [{text: +195}]\n",
+       "blocks/claim.yaml, line 4: field 202 is outside"},
+      {"a field of the screen again", "format: 2\nblock: claim\nitems:\n  - row: [{text: +3}]\n",
+       "blocks/claim.yaml, line 4: field 10 is bound twice (first at page9.psf, line 4)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto bad = ParseScreenText(Screen9("  - row: [{text: 10}]\n  - {block: claim, at: 7}\n"),
+                                     "page9.psf", Blocks({{"claim", c.block}}));
+    EXPECT_FALSE(bad.screen);
+    EXPECT_EQ(bad.error.rfind(c.error, 0), 0u) << bad.error;
+  }
+}
+
+// Roles, "check one" groups, tables read by columns and the reserved print mapping.
+TEST(ScreenParser, ReadsRolesGroupsColumnOrderAndKeepsThePdfSection) {
+  const auto r = ParseScreenText(
+      Screen9(
+          "  - heading: \"Who you are\"\n    role: caption\n"
+          "  - row: [{check: 3, group: chapter}, {check: 4, group: chapter},\n"
+          "          {check: 5, caption: \"Amended\", role: amended}]\n"
+          "  - {heading: \"First\", role: debtor1}\n"
+          "  - {heading: \"Second\", role: debtor2}\n"
+          "  - table:\n      order: columns\n"
+          "      rows:\n        - [{text: 10}, {text: 20}]\n        - [{text: 11}, {text: 21}]\n"
+          "  - row: [\"page\", {output: 30, role: page-number}, {output: 31, role: page-count}]\n"
+          "    role: footer\n",
+          "pdf:\n  page: 1\n  fields: [{to: \"Debtor1.Name\", from: [8, 9]}]\n"),
+      "page9.psf");
+  ASSERT_TRUE(r.screen) << r.error;
+  const Screen& s = *r.screen;
+  std::vector<ScreenRole> itemRoles;
+  for (const auto& item : s.items) itemRoles.push_back(item.role);
+  EXPECT_EQ(itemRoles, (std::vector<ScreenRole>{ScreenRole::kCaption, ScreenRole::kNone,
+                                                ScreenRole::kDebtor1, ScreenRole::kDebtor2,
+                                                ScreenRole::kNone, ScreenRole::kFooter}));
+  std::vector<int> fields;
+  std::vector<ScreenRole> roles;
+  for (const ScreenControl* c : s.BoundControls()) {
+    fields.push_back(c->field);
+    roles.push_back(c->role);
+  }
+  EXPECT_EQ(fields, (std::vector<int>{3, 4, 5, 10, 11, 20, 21, 30, 31}));
+  EXPECT_EQ(roles[2], ScreenRole::kAmended);
+  EXPECT_EQ(roles[7], ScreenRole::kPageNumber);
+  EXPECT_EQ(roles[8], ScreenRole::kPageCount);
+  EXPECT_EQ(s.items[1].controls[0].group, "chapter");
+  EXPECT_EQ(s.items[1].controls[1].group, "chapter");
+  EXPECT_TRUE(s.items[1].controls[2].group.empty());
+  // The table keeps its rows as written.
+  EXPECT_EQ(s.items[4].cells[0][1].field, 20);
+  EXPECT_EQ(s.pdfLine, 3);
+  EXPECT_NE(s.pdf.find("Debtor1.Name"), std::string::npos) << s.pdf;
+}
+
+// One rule names the files of a screen folder: screens by page type, blocks below blocks/.
+TEST(ScreenFiles, ScreensAreNamedByPageTypeAndBlocksLiveApart) {
+  struct Case {
+    const char* name;
+    std::optional<int> type;
+  } cases[] = {{"page0.psf", 0},   {"page199.psf", 199}, {"page29.psf", 29},    {"page200.psf", {}},
+               {"page07.psf", {}}, {"page.psf", {}},     {"page3.psf.bak", {}}, {"Page3.psf", {}},
+               {"page3.yaml", {}}, {"page-1.psf", {}},   {"pagex.psf", {}},     {"claim.yaml", {}}};
+  for (const auto& c : cases) EXPECT_EQ(ScreenFilePageType(c.name), c.type) << c.name;
+  EXPECT_EQ(BlockFilePath("/data/PSF", "secured_claim"),
+            std::filesystem::path("/data/PSF/blocks/secured_claim.yaml"));
+
+  testing::TempDir dir;
+  testing::WriteBytes(dir / "page3.psf", "");
+  testing::WriteBytes(dir / "page12.psf", "");
+  testing::WriteBytes(dir / "notes.txt", "");
+  std::filesystem::create_directories(dir / "blocks");
+  testing::WriteBytes(dir / "blocks" / "page4.psf", "");
+  std::error_code ec;
+  const auto files = ListScreenFiles(dir.path(), ec);
+  EXPECT_FALSE(ec);
+  ASSERT_EQ(files.size(), 2u);
+  EXPECT_EQ(files.begin()->first, 3);
+  EXPECT_EQ(files.rbegin()->second, dir / "page12.psf");
 }
 
 }  // namespace

@@ -106,13 +106,14 @@ void ExpectTemplateRules(const PageTemplate& t, const std::set<int>& bound,
 
 TEST(TemplateGenerator, EveryScreenGivesATemplateThatKeepsTheRules) {
   int screens = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(kScreens)) {
-    const auto loaded = LoadScreenFile(entry.path().string());
+  std::error_code ec;
+  for (const auto& [type, file] : ListScreenFiles(kScreens, ec)) {
+    const auto loaded = LoadScreenFile(file.string());
     ASSERT_TRUE(loaded.screen) << loaded.error;
     const Screen& s = *loaded.screen;
     const PageTemplate t = GeneratePageTemplate(s);
     EXPECT_EQ(t.pageType, s.page);
-    ExpectTemplateRules(t, BoundFields(s), entry.path().filename().string());
+    ExpectTemplateRules(t, BoundFields(s), file.filename().string());
     // Fitted text prints at the width the screen gives it.
     const auto params = ParseFieldParams(t.dat);
     ASSERT_TRUE(params);
@@ -127,7 +128,71 @@ TEST(TemplateGenerator, EveryScreenGivesATemplateThatKeepsTheRules) {
     }
     ++screens;
   }
+  EXPECT_FALSE(ec);
   EXPECT_GT(screens, 0);
+}
+
+// The printed page's layout follows the roles the screen declares, whatever its labels say:
+// the footer row prints in the footer, the amended box in the case caption, the caption items
+// of a page without a generated header above the title, and the two debtors' parts side by side.
+TEST(TemplateGenerator, PlacesWhatTheRolesDeclareNotWhatLabelsSay) {
+  const auto parse = [](const std::string& header, const std::string& items) {
+    const auto r =
+        ParseScreenText("format: 2\npage: 9\nform: \"1X\"\ntitle: \"Title\"\nheader: " + header +
+                            "\nitems:\n" + items,
+                        "page9.psf");
+    EXPECT_TRUE(r.screen) << r.error;
+    return r.screen ? GeneratePageTemplate(*r.screen).rtf : std::string();
+  };
+  // The footer: the paragraph that names the form, before the body.
+  const auto footer = [](const std::string& rtf) {
+    const size_t at = rtf.find("Official Form 1X\\tab");
+    return at == std::string::npos ? std::string() : rtf.substr(at, rtf.find("\\par", at) - at);
+  };
+  const std::string roled = parse("debtor",
+                                  "  - row: [\"Seite\", {output: 20, role: page-number}]\n"
+                                  "    role: footer\n"
+                                  "  - row: [\"page\", {output: 21}]\n");
+  EXPECT_NE(footer(roled).find("Seite /*20/"), std::string::npos) << footer(roled);
+  EXPECT_EQ(footer(roled).find("/*21/"), std::string::npos);
+  EXPECT_NE(roled.find("/*21/"), std::string::npos);
+
+  const std::string amended =
+      parse("caption",
+            "  - row: [{check: 30, caption: \"Corrected\", role: amended}]\n"
+            "  - row: [{check: 31, caption: \"Check if this is an amended filing\"}]\n");
+  const size_t title = amended.rfind("{\\b Title}");  // the title block, after the footer
+  ASSERT_NE(title, std::string::npos);
+  EXPECT_LT(amended.find("/&30/"), title);  // in the caption, above the title
+  EXPECT_GT(amended.find("/&31/"), title);
+
+  const std::string caption = parse("none",
+                                    "  - {row: [{text: 40}], role: caption}\n"
+                                    "  - row: [{text: 41}]\n");
+  const size_t ownTitle = caption.rfind("{\\b Title}");
+  EXPECT_LT(caption.find("/*40/"), ownTitle);
+  EXPECT_GT(caption.find("/*41/"), ownTitle);
+
+  // Two debtors' parts of a line share table rows; headings without roles stack.
+  const auto rowsHolding = [](const std::string& rtf, const char* a, const char* b) {
+    const size_t first = rtf.find(a), second = rtf.find(b);
+    return first != std::string::npos && second != std::string::npos &&
+           rtf.find("\\row", std::min(first, second)) > std::max(first, second);
+  };
+  const std::string sideBySide = parse("debtor",
+                                       "  - line: \"4.\"\n    question: \"Q\"\n    items:\n"
+                                       "      - {heading: \"A\", role: debtor1}\n"
+                                       "      - row: [{text: 50}]\n"
+                                       "      - {heading: \"B\", role: debtor2}\n"
+                                       "      - row: [{text: 51}]\n");
+  EXPECT_TRUE(rowsHolding(sideBySide, "/*50/", "/*51/"));
+  const std::string stacked = parse("debtor",
+                                    "  - line: \"4.\"\n    question: \"Q\"\n    items:\n"
+                                    "      - heading: \"About Debtor 1:\"\n"
+                                    "      - row: [{text: 50}]\n"
+                                    "      - heading: \"About Debtor 2:\"\n"
+                                    "      - row: [{text: 51}]\n");
+  EXPECT_FALSE(rowsHolding(stacked, "/*50/", "/*51/"));
 }
 
 TEST(TemplateGenerator, MatrixPageMarksFourLinesOfEightCreditors) {
@@ -174,7 +239,11 @@ TEST(TemplateGenerator, FolderRunWritesEveryPageAndReportsBadScreens) {
   testing::TempDir dir;
   std::filesystem::create_directories(dir / "PSF");
   std::filesystem::copy_file(kScreens / "page1.psf", dir / "PSF" / "page1.psf");
-  testing::WriteBytes(dir / "PSF" / "page3.psf", "format: 1\npage: [\n");
+  testing::WriteBytes(dir / "PSF" / "page3.psf", "format: 2\npage: [\n");
+  // Block files and other files of the folder are no screens.
+  std::filesystem::create_directories(dir / "PSF" / "blocks");
+  testing::WriteBytes(dir / "PSF" / "blocks" / "page5.psf", "format: 2\npage: 5\nitems: []\n");
+  testing::WriteBytes(dir / "PSF" / "page6.psf.orig", "format: 2\npage: 6\nitems: []\n");
   const auto result = GenerateTemplates(dir / "PSF", dir.path());
   EXPECT_EQ(result.written, 2);  // page 1 and the matrix page
   ASSERT_EQ(result.problems.size(), 1u);
