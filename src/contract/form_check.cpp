@@ -4,8 +4,6 @@
 #include <functional>
 #include <set>
 
-#include "case/answer_store.h"
-
 namespace tessaly {
 
 namespace {
@@ -255,7 +253,7 @@ FormProblem LoadProblem(int type, const std::filesystem::path& screenFile,
     while (end < error.size() && error[end] >= '0' && error[end] <= '9')
       line = line * 10 + (error[end++] - '0');
     if (line > 0 && error.compare(end, 2, ": ") == 0) {
-      p.file = std::filesystem::path(error.substr(0, at)).filename().string();
+      p.file = NameInScreenFolder(error.substr(0, at), screenFile);
       p.line = line;
       what = error.substr(end + 2);
     }
@@ -273,16 +271,12 @@ ScreenCheckReport CheckScreens(const std::map<int, Screen>& screens, const Field
 
 ScreenCheckReport CheckScreenFiles(const std::filesystem::path& psfFolder, const FieldUses& uses) {
   std::vector<FormProblem> unreadable;
-  std::map<int, std::filesystem::path> files;
   std::error_code ec;
-  if (!std::filesystem::is_directory(psfFolder, ec)) {
+  const std::map<int, std::filesystem::path> files = ListScreenFiles(psfFolder, ec);
+  if (ec)
     unreadable.push_back(
-        {-1, -1, psfFolder.string(), 0, psfFolder.string() + ": the screen folder does not exist"});
-  }
-  for (int type = 0; type < kPageTypes; ++type) {
-    const std::filesystem::path file = psfFolder / ScreenFileName(type);
-    if (std::filesystem::is_regular_file(file, ec)) files.emplace(type, file);
-  }
+        {-1, -1, psfFolder.string(), 0,
+         psfFolder.string() + ": the screen folder cannot be read: " + ec.message()});
   std::map<int, Screen> screens;
   for (const auto& [type, path] : files) {
     auto parsed = LoadScreenFile(path.string());

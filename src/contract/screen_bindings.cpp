@@ -53,19 +53,28 @@ BoundStyle StyleOf(const std::string& style) {
   return BoundStyle::kPlain;
 }
 
-std::string FileName(const std::string& path) {
-  return std::filesystem::path(path).filename().string();
-}
-
 }  // namespace
+
+std::string NameInScreenFolder(const std::filesystem::path& file,
+                               const std::filesystem::path& screenFile) {
+  const std::filesystem::path relative = file.lexically_relative(screenFile.parent_path());
+  if (relative.empty() || *relative.begin() == "..") return file.filename().string();
+  return relative.generic_string();
+}
 
 std::vector<Binding> Bindings(const Screen& screen) {
   std::vector<Binding> out;
-  const std::string file = FileName(screen.file);
+  const std::string file = NameInScreenFolder(screen.file, screen.file);
   for (int f = 0; f < HeaderFields(screen.header); ++f)
     out.push_back({f, BoundKind::kHeader, BoundStyle::kReadOnly, file, 0});
   for (const ScreenControl* c : screen.BoundControls()) {
-    out.push_back({c->field, KindOf(*c), StyleOf(c->style), file, c->sourceLine});
+    const bool fromBlock =
+        c->sourceFile > 0 && c->sourceFile < static_cast<int>(screen.sources.size());
+    out.push_back({c->field, KindOf(*c), StyleOf(c->style),
+                   fromBlock ? NameInScreenFolder(
+                                   screen.sources[static_cast<size_t>(c->sourceFile)], screen.file)
+                             : file,
+                   c->sourceLine});
   }
   return out;
 }

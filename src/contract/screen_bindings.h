@@ -3,6 +3,7 @@
 // The only part of the check that reads the screen model.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,11 @@ struct Binding {
 
 // Every field the screen shows, in reading order: the header's fields first.
 std::vector<Binding> Bindings(const Screen& screen);
+
+// A file of the screen folder as the check's messages name it: "page28.psf",
+// "blocks/secured_claim.yaml" (its path from the folder of `screenFile`).
+std::string NameInScreenFolder(const std::filesystem::path& file,
+                               const std::filesystem::path& screenFile);
 
 // Whether the user can change the field on this control.
 bool Editable(const Binding& b);

@@ -171,6 +171,31 @@ TEST(FieldContract, CatchesEveryKindOfWrongBinding) {
   }
 }
 
+// A control placed from a shared block file is named by the block file's line, for every
+// placement.
+TEST(FieldContract, NamesTheBlockFileOfAPlacedControl) {
+  TempDir dir;
+  testing::WriteBytes(dir / ScreenFileName(28),
+                      "format: " + std::to_string(kScreenFormatVersion) +
+                          "\npage: 28\nform: \"000\"\ntitle: \"Planted\"\nheader: none\nitems:\n"
+                          "  - {block: planted, at: 11, step: 29, count: 2}\n");
+  std::filesystem::create_directories(dir / "blocks");
+  testing::WriteBytes(dir / "blocks" / "planted.yaml",
+                      "format: " + std::to_string(kScreenFormatVersion) +
+                          "\nblock: planted\nitems:\n"
+                          "  - row: [{text: +0}]\n"
+                          "  - row: [{check: +26}]\n");
+  const ScreenCheckReport report = CheckScreenFiles(dir.path(), ProgramFieldUses());
+  for (int claim : {37, 66}) {
+    SCOPED_TRACE(claim);
+    const auto problems = ProblemsAt(report, 28, claim);
+    ASSERT_EQ(problems.size(), 1u) << Texts(problems);
+    EXPECT_EQ(problems[0].file, "blocks/planted.yaml");
+    EXPECT_EQ(problems[0].line, 5);
+    EXPECT_NE(problems[0].text.find("Calc28 reads it as an amount"), std::string::npos);
+  }
+}
+
 // Bindings that keep the contract raise nothing about their field, whatever else the small
 // screens leave out.
 TEST(FieldContract, PassesBindingsThatKeepIt) {
