@@ -1,6 +1,7 @@
 // The desktop program: the main window (with the client file named on the command line), or
 // a screenshot of it (--screenshot FILE.png).
 #include <QApplication>
+#include <QIcon>
 #include <cstdlib>
 #include <iostream>
 
@@ -13,6 +14,9 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Tessaly");
   QApplication::setOrganizationName("Orvane");
+  // The window belongs to the menu entry tessaly.desktop (its icon in the task bar).
+  QGuiApplication::setDesktopFileName("tessaly");
+  QApplication::setWindowIcon(QIcon::fromTheme("tessaly"));
 
   if (screenshot) {
     QString error;

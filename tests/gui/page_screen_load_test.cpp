@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,8 @@
 #include <QRadioButton>
 #include <filesystem>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "entry/control_properties.h"
 #include "entry/screen_cache.h"
@@ -188,6 +191,29 @@ TEST(PageScreenLoad, EveryInstalledScreenLoadsAndBindsEachFieldOnce) {
     }
   }
   if (screens == 0) GTEST_SKIP() << "no screen files in " << psf;
+}
+
+// The petition's first page, a two-debtor page: Tab goes down Debtor 1's names, then Debtor
+// 2's, then on to the other names of line 2; the chapter boxes are one "check one" group.
+TEST(PageScreenLoad, InstalledPetitionPageReadsDebtor1BeforeDebtor2) {
+  const std::filesystem::path psf = std::filesystem::path(TESSALY_DATA_DIR) / "PSF";
+  if (!std::filesystem::exists(psf / ScreenFileName(0))) GTEST_SKIP() << "no screen of page 0";
+  QWidget panel;
+  ErrorRecorder rec;
+  ASSERT_TRUE(LoadPageScreen(&panel, psf, 0));
+  std::vector<std::string> order;
+  QWidget* w = Find<QWidget>(&panel, "edit_8");
+  ASSERT_NE(w, nullptr);
+  for (int guard = 0; guard < 200 && order.size() < 9; ++guard, w = w->nextInFocusChain())
+    if ((w->focusPolicy() & Qt::TabFocus) && w->property(kTagProperty).isValid())
+      order.push_back(w->objectName().toStdString());
+  EXPECT_EQ(order, (std::vector<std::string>{"edit_8", "edit_9", "edit_10", "edit_11", "edit_26",
+                                             "edit_27", "edit_28", "edit_29", "edit_12"}));
+  auto* chapter7 = Find<QCheckBox>(&panel, "check_3");
+  ASSERT_NE(chapter7, nullptr);
+  ASSERT_NE(chapter7->group(), nullptr);
+  EXPECT_EQ(chapter7->group()->buttons().size(), 4);
+  EXPECT_TRUE(rec.empty());
 }
 
 }  // namespace

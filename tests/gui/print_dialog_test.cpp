@@ -180,11 +180,16 @@ TEST(PrintDialog, CaptionsColumnsAndTheFullNameMenu) {
     SCOPED_TRACE(caption.toStdString());
     EXPECT_EQ(box->objectName(), "cbx" + Q(PrintBoxes()[i].key));
     EXPECT_EQ(TfrmSelectedForms::FullCaption(box), caption);
-    // On screen the caption is whole or cut short with an ellipsis, never clipped.
-    const QString shown = box->text();
-    if (shown != caption) {
+    // On screen the caption is whole or cut short with an ellipsis, never clipped; a
+    // discontinued form's mark stays whole after the ellipsis.
+    const QString mark = Q(kDiscontinuedMark);
+    const bool marked = caption.endsWith(mark);
+    const QString shown = marked ? box->text().chopped(mark.size()) : box->text();
+    EXPECT_EQ(box->text().endsWith(mark), marked);
+    const QString title = marked ? caption.chopped(mark.size()) : caption;
+    if (shown != title) {
       ASSERT_TRUE(shown.endsWith(QChar(0x2026)));
-      EXPECT_TRUE(caption.startsWith(shown.chopped(1)));
+      EXPECT_TRUE(title.startsWith(shown.chopped(1)));
     }
     EXPECT_LE(box->sizeHint().width(), box->width());
     columns.insert(box->mapTo(&dialog, QPoint(0, 0)).x());

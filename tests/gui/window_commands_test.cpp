@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -19,6 +20,7 @@
 #include <set>
 
 #include "case/form_tree.h"
+#include "entry/control_properties.h"
 #include "entry/page_binding.h"
 #include "entry/printing/print_dialog.h"
 #include "gui/gui_commands.h"
@@ -203,6 +205,53 @@ TEST(WindowCommands, TheSplitterComesBackWhereTheUserLeftIt) {
   TfrmMain again(WindowHome::Options());
   again.show();
   EXPECT_EQ(again.splitter->sizes().value(0), 300);
+}
+
+}  // namespace
+}  // namespace tessaly
+
+namespace tessaly {
+namespace {
+
+// Form 101 page 7: the petition is often filed before the schedules exist, so the paralegal
+// ticks the estimates by hand; the tick must survive page changes and the client file, and
+// Cancel Override gives the line back to the calculation.
+TEST(EstimateOverride, AUsersTickSurvivesAndIsReleasedBackToTheComputedTick) {
+  WindowHome home;
+  ErrorRecorder rec;
+  const std::filesystem::path file = home.Home() / "TSY" / "estimates.tsy";
+  auto box = [](TfrmMain& window, int field) {
+    return qobject_cast<QCheckBox*>(FindFocusControl(window.pnlMainForm, field));
+  };
+  {
+    TfrmMain window(WindowHome::Options());
+    window.show();
+    window.session.FileName = file.string();
+    window.ShowPageFromMenu(500);
+    ASSERT_NE(box(window, 17), nullptr);
+    EXPECT_FALSE(box(window, 17)->isChecked());  // no creditor yet: no range ticked
+    box(window, 17)->setFocus();
+    QTest::mouseClick(box(window, 17), Qt::LeftButton);
+    RunCommand(window, "mnuNext");
+    RunCommand(window, "mnuPrior");
+    EXPECT_TRUE(box(window, 17)->isChecked());
+    EXPECT_TRUE(window.session.store->OvRide(5, 0, 13));   // the whole line is the user's
+    EXPECT_FALSE(window.session.store->OvRide(5, 0, 23));  // the other lines are not
+    EXPECT_EQ(ControlStyleName(box(window, 22)), "CheckBoxOverridden");
+    RunCommand(window, "mnuSave");
+  }
+  TfrmMain window(WindowHome::Options());
+  window.show();
+  ASSERT_TRUE(window.OpenCaseFile(file));
+  window.ShowPageFromMenu(500);
+  EXPECT_TRUE(box(window, 17)->isChecked());
+  box(window, 17)->setFocus();
+  QApplication::processEvents();
+  RunCommand(window, "mnuCancelOverride");
+  EXPECT_FALSE(box(window, 17)->isChecked());
+  for (int f = 13; f <= 22; ++f) EXPECT_FALSE(window.session.store->OvRide(5, 0, f)) << f;
+  EXPECT_EQ(ControlStyleName(box(window, 17)), "CheckBoxOverrideable");
+  EXPECT_TRUE(rec.empty());
 }
 
 }  // namespace

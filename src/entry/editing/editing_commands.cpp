@@ -10,8 +10,10 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "calc/calc_driver.h"
+#include "calc/override_groups.h"
 #include "entry/control_properties.h"
 #include "entry/creditors/creditor_commands.h"
 #include "entry/main_window.h"
@@ -154,16 +156,36 @@ void EditingCommands::Override(QWidget* sender) {
   }
   // The field on screen goes to the store first, so a typed value is what an override keeps.
   Components2Answers(w_.pnlMainForm, w_.session);
-  w_.session.store->SetOvRide(w_.session.CurType, w_.session.CurPage, field, overridden);
+  // A field of a group that the calculation computes as one takes the group with it.
+  const auto group = OverrideGroupOf(w_.session.CurType, field);
+  if (group.empty())
+    w_.session.store->SetOvRide(w_.session.CurType, w_.session.CurPage, field, overridden);
+  else
+    SetGroupOverride(*w_.session.store, w_.session.CurType, w_.session.CurPage, group, overridden);
   w_.CompleteCalc();
   w_.session.Modified = true;
   w_.UpdateMenuItems();
 }
 
-void EditingCommands::ControlChange(QWidget*) {
+void EditingCommands::ControlChange(QWidget* sender) {
   if (FillingControls()) return;
   w_.session.Modified = true;
   w_.setWindowModified(true);
+  // A box of a group the calculation computes as one (the petition's estimates), ticked or
+  // unticked by the user: the group becomes the user's, so the next calculation keeps it.
+  auto* box = qobject_cast<QCheckBox*>(sender);
+  if (!box || !IsOverridableCheck(box) || !w_.PageOnScreen()) return;
+  const auto group = OverrideGroupOf(w_.session.CurType, ControlTag(box) % 1000);
+  if (group.empty() ||
+      GroupOverridden(*w_.session.store, w_.session.CurType, w_.session.CurPage, group))
+    return;
+  SetGroupOverride(*w_.session.store, w_.session.CurType, w_.session.CurPage, group, true);
+  for (QCheckBox* other : w_.pnlMainForm->findChildren<QCheckBox*>()) {
+    const int field = ControlTag(other) % 1000;
+    if (IsOverridableCheck(other) && std::find(group.begin(), group.end(), field) != group.end())
+      SetCheckOverrideLook(other, true);
+  }
+  SetOverride(box);
 }
 
 void EditingCommands::InsertToday() {

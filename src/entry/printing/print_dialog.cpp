@@ -14,6 +14,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "case/page_catalogue.h"
+
 namespace tessaly {
 
 namespace {
@@ -25,12 +27,18 @@ QString Text(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The caption as it fits the column beside the box's indicator.
+// The caption as it fits the column beside the box's indicator. A discontinued form keeps its
+// mark whole; only its title is shortened.
 QString FittedCaption(const QCheckBox* box, const QString& caption) {
   const int indicator = box->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box) +
                         box->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, box);
   const int room = TfrmSelectedForms::kColumnWidth - indicator - 8;
-  return QFontMetrics(box->font()).elidedText(caption, Qt::ElideRight, room);
+  const QFontMetrics metrics(box->font());
+  const QString mark = Text(kDiscontinuedMark);
+  if (!caption.endsWith(mark)) return metrics.elidedText(caption, Qt::ElideRight, room);
+  return metrics.elidedText(caption.chopped(mark.size()), Qt::ElideRight,
+                            room - metrics.horizontalAdvance(mark)) +
+         mark;
 }
 
 }  // namespace
