@@ -168,9 +168,9 @@ class Checker {
       case WriteRule::kEmptiedOnCondition:
         break;
       case WriteRule::kNone:
-        if (!Editable(b) && b.kind != BoundKind::kHeader)
+        if (!Editable(b))
           Problem(type, b.field, b.file, b.line,
-                  "bound to " + control + ", but no step computes it: nobody can fill it");
+                  "shown by " + control + ", but no step computes it: nobody can fill it");
         break;
     }
     if (use.write == WriteRule::kAlways || use.write == WriteRule::kUnlessOverridden) {

@@ -147,6 +147,9 @@ TEST(FieldContract, CatchesEveryKindOfWrongBinding) {
        "{text: 48, style: EditOverrideable}\n{text: 2}", "debtor"},
       {"a read-only field nothing computes", 0, 8, 0, "no step computes it",
        "{text: 8, style: EditReadOnly}"},
+      {"the case caption on a page whose step copies the debtor line", 5, 8, -1,
+       "shown by the page's header, but no step computes it", "{text: 48, style: EditOverrideable}",
+       "caption"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mistake);
