@@ -312,32 +312,8 @@ std::string Summary(const ScreenCheckReport& report) {
   return out;
 }
 
-// --- The presence check. ---
-
-FieldSet CalculationFields() {
-  FieldSet fields;
-  for (const auto& [field, use] : ProgramFieldUses()) {
-    const bool byStep = std::any_of(use.readers.begin(), use.readers.end(),
-                                    [](const std::string& r) { return r.starts_with("Calc"); });
-    if (byStep || use.write != WriteRule::kNone) fields.insert(field);
-  }
-  return fields;
-}
-
 FieldSet OtherTableFields() {
   return FieldsOf(TableFieldUses());
-}
-
-FormCheckReport CheckScreenFolder(const std::filesystem::path& psfFolder,
-                                  const FieldSet& required) {
-  FieldUses uses;
-  AddReads(uses, required, "the program");
-  const ScreenCheckReport full = CheckScreenFiles(psfFolder, uses);
-  FormCheckReport report;
-  report.screensChecked = static_cast<int>(full.checked.size());
-  for (const FormProblem& p : full.problems)
-    if (p.text.find("no step computes it") == std::string::npos) report.problems.push_back(p.text);
-  return report;
 }
 
 }  // namespace tessaly

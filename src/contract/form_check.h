@@ -52,22 +52,8 @@ ScreenCheckReport CheckScreenFiles(const std::filesystem::path& psfFolder, const
 // were skipped: 0 problems"
 std::string Summary(const ScreenCheckReport& report);
 
-// --- The presence check the per-form screen tests still use. ---
-
-// Every field the calculation chain reads or writes.
-FieldSet CalculationFields();
-
-// Fields the other tables of the program name (creditor slots, matrix, case-upload file).
+// Every (page type, field) the creditor slot table, the creditor matrix and the case-upload
+// file read.
 FieldSet OtherTableFields();
-
-struct FormCheckReport {
-  int screensChecked = 0;
-  std::vector<std::string> problems;  // one line each, naming the file
-};
-
-// Loads every screen file "page<N>.psf" in the folder and checks that it parses, its page
-// number matches its name, no field is bound twice, and every field in `required` for its page
-// is bound (the header fields count as bound by the header).
-FormCheckReport CheckScreenFolder(const std::filesystem::path& psfFolder, const FieldSet& required);
 
 }  // namespace tessaly

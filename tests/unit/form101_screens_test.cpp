@@ -1,7 +1,8 @@
 // The screens of the voluntary petition (page types 0 to 7) as the installation ships them:
-// every screen file of the data folder loads and binds each field once, and the petition's
-// pages bind each field that the calculation, the print selection and the case-upload file
-// read or write at the number and with the control those rules expect.
+// every screen file of the data folder loads and binds each field once, the pages show the
+// header the calculation fills, and the estimate boxes follow their ranges. How each field is
+// bound for the calculation and the field tables is the field contract's
+// (field_contract_test.cpp).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,7 +13,6 @@
 #include <vector>
 
 #include "calc/header_copies.h"
-#include "contract/form_check.h"
 #include "screens/field_display.h"
 #include "screens/screen_model.h"
 #include "support/installed_screens.h"
@@ -77,72 +77,6 @@ TEST(Form101Screens, FirstFieldOfEachPageIsAnEntry) {
   }
 }
 
-struct Binding {
-  int page;
-  int first, last;  // a run of fields bound alike
-  ControlKind kind;
-  const char* style;  // "" for none
-  int chars;          // the typed-character limit, 0 for none
-  const char* what;
-};
-
-constexpr auto kText = ControlKind::kEdit;
-constexpr auto kCheck = ControlKind::kCheck;
-constexpr auto kOutput = ControlKind::kOutput;
-
-// Fields that other rules of the program read or write, at their numbers.
-const std::vector<Binding> kContract = {
-    {0, 0, 2, kText, "", 0, "district, its state, case number"},
-    {0, 3, 6, kCheck, "", 0, "chapter boxes 7, 11, 12, 13"},
-    {0, 8, 11, kText, "", 0, "Debtor 1 first, middle, last name, suffix"},
-    {0, 12, 17, kText, "", 0, "Debtor 1 other names"},
-    {0, 18, 25, kText, "", 1, "Debtor 1 SSN and ITIN digits"},
-    {0, 26, 29, kText, "", 0, "Debtor 2 first, middle, last name, suffix"},
-    {0, 30, 35, kText, "", 0, "Debtor 2 other names"},
-    {0, 36, 43, kText, "", 1, "Debtor 2 SSN and ITIN digits"},
-    {1, 10, 45, kText, "", 1, "EIN digits"},
-    {1, 46, 49, kText, "", 0, "Debtor 1 number, street, second line, city"},
-    {1, 50, 50, kText, "", 2, "Debtor 1 state"},
-    {1, 51, 51, kText, "", 0, "Debtor 1 ZIP Code"},
-    {1, 59, 62, kText, "", 0, "Debtor 2 number, street, second line, city"},
-    {1, 63, 63, kText, "", 2, "Debtor 2 state"},
-    {1, 64, 64, kText, "", 0, "Debtor 2 ZIP Code"},
-    {2, 4, 7, kOutput, "", 0, "chapter boxes copied from page 1"},
-    {2, 8, 10, kCheck, "", 0, "filing fee: paid, installments, waived"},
-    {2, 12, 12, kCheck, "", 0, "filed within the last 8 years: Yes"},
-    {5, 5, 5, kCheck, "", 0, "primarily consumer debts: Yes"},
-    {5, 7, 7, kCheck, "", 0, "primarily business debts: Yes"},
-    {5, 13, 22, kCheck, "CheckBoxOverrideable", 0, "estimated number of creditors"},
-    {5, 23, 34, kCheck, "CheckBoxOverrideable", 0, "estimated assets"},
-    {5, 35, 43, kCheck, "CheckBoxOverrideable", 0, "estimated liabilities up to one billion"},
-    {5, 45, 47, kCheck, "CheckBoxOverrideable", 0, "estimated liabilities above one billion"},
-    {5, 48, 48, kText, "EditOverrideable", 0, "Debtor 1 signature"},
-    {5, 49, 49, kText, "", 0, "Debtor 1 date"},
-    {5, 50, 50, kText, "EditOverrideable", 0, "Debtor 2 signature"},
-    {5, 51, 51, kText, "", 0, "Debtor 2 date"},
-    {6, 4, 4, kText, "EditOverrideable", 0, "attorney signature"},
-    {6, 5, 7, kText, "", 0, "attorney date, printed name, firm name"},
-    {7, 11, 11, kText, "EditOverrideable", 0, "Debtor 1 signature"},
-    {7, 16, 16, kText, "EditOverrideable", 0, "Debtor 2 signature"},
-};
-
-TEST(Form101Screens, BindsTheFieldsOtherRulesUseAtTheirNumbers) {
-  for (const Binding& b : kContract) {
-    for (int f = b.first; f <= b.last; ++f) {
-      SCOPED_TRACE("page type " + std::to_string(b.page) + ", field " + std::to_string(f) + ": " +
-                   b.what);
-      const ScreenControl* c = BoundAt(PetitionScreen(b.page), f);
-      ASSERT_NE(c, nullptr) << "not bound";
-      EXPECT_EQ(c->kind, b.kind);
-      if (b.kind == kText) {
-        EXPECT_EQ(c->editKind, kEditText);
-      }
-      EXPECT_EQ(c->style, b.style);
-      EXPECT_EQ(c->maxChars, b.chars);
-    }
-  }
-}
-
 // The estimate boxes read in screen order (down each column, column by column) are the ranges
 // in rising order, the order in which the estimates tick them and the case-upload file
 // lists them.
@@ -183,20 +117,6 @@ TEST(Form101Screens, EstimateBoxesFollowTheRangesInOrder) {
     }
   }
   EXPECT_EQ(BoundAt(page, 44), nullptr) << "the form has twelve liability ranges";
-}
-
-// Every field of the petition's pages that the calculation chain reads or writes is on its
-// screen.
-TEST(Form101Screens, EveryCalculatedFieldIsOnItsPage) {
-  FieldSet required;
-  for (const auto& [type, field] : CalculationFields())
-    if (type < kPetitionPages) required.emplace(type, field);
-  const auto report = CheckScreenFolder(kScreenFolder, required);
-  for (const std::string& problem : report.problems) {
-    if (problem.rfind("page", 0) == 0 && problem[4] >= '0' && problem[4] <= '7' &&
-        problem[5] == '.')
-      ADD_FAILURE() << problem;
-  }
 }
 
 }  // namespace

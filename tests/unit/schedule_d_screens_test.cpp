@@ -1,7 +1,8 @@
 // The screens of Schedule D (page types 28, 29 and 30) as the installation ships them: each
-// loads with the form's header, binds the fields that the calculation, the creditor tables and
-// the digit-box editing name at their numbers and with the control they expect, and places
-// every creditor's fields where the creditor copy, paste and alphabetizing look for them.
+// loads with the form's header, places every creditor's fields where the creditor copy, paste
+// and alphabetizing look for them, and makes the digit boxes of the digit-box editing. How each
+// field is bound for the calculation and the field tables is the field contract's
+// (field_contract_test.cpp).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,7 +14,6 @@
 
 #include "calc/header_copies.h"
 #include "case/creditor_blocks.h"
-#include "contract/form_check.h"
 #include "screens/field_display.h"
 #include "screens/field_editing.h"
 #include "screens/screen_model.h"
@@ -64,50 +64,8 @@ TEST(ScheduleDScreens, LoadWithTheHeaderTheCalculationFills) {
   }
 }
 
-struct Binding {
-  int page;
-  std::vector<int> fields;
-  ControlKind kind;
-  int editKind;       // for edit fields
-  const char* style;  // "" for none
-  int chars;          // the typed-character limit, 0 for none
-  const char* what;
-};
-
 constexpr auto kEdit = ControlKind::kEdit;
 constexpr auto kCheck = ControlKind::kCheck;
-constexpr auto kOutput = ControlKind::kOutput;
-
-// Fields that other rules of the program read or write, at their numbers.
-const std::vector<Binding> kContract = {
-    {28, {9, 10}, kCheck, 0, "", 0, "line 1: No, Yes"},
-    {28, {33, 34, 35, 36, 62, 63, 64, 65}, kEdit, kEditText, "", 1, "account digits"},
-    {28, {37, 66}, kEdit, kEditAmount, "", 0, "Column A, amount of claim"},
-    {28, {69}, kEdit, kEditAmount, "EditReadOnly", 0, "Column A total of the page"},
-    {28, {70}, kOutput, 0, "", 0, "total pages"},
-    {29, {4, 34, 64}, kEdit, kEditText, "", 0, "line numbers typed by the user"},
-    {29,
-     {27, 28, 29, 30, 57, 58, 59, 60, 87, 88, 89, 90},
-     kEdit,
-     kEditText,
-     "",
-     1,
-     "account digits"},
-    {29, {31, 61, 91}, kEdit, kEditAmount, "", 0, "Column A, amount of claim"},
-    {29, {94}, kEdit, kEditAmount, "EditReadOnly", 0, "Column A total of the page"},
-    {29, {95}, kEdit, kEditAmount, "EditReadOnly", 0, "total of all pages"},
-    {29, {96, 97}, kOutput, 0, "", 0, "page number, total pages"},
-    {30, {4, 17, 30, 43, 56, 69}, kEdit, kEditText, "", 0, "line in Part 1 of each entry"},
-    {30,
-     {13, 14, 15, 16, 26, 27, 28, 29, 39, 40, 41, 42,
-      52, 53, 54, 55, 65, 66, 67, 68, 78, 79, 80, 81},
-     kEdit,
-     kEditText,
-     "",
-     1,
-     "account digits"},
-    {30, {82, 83}, kOutput, 0, "", 0, "page number, total pages"},
-};
 
 void ExpectBinding(int page, int field, ControlKind kind, int editKind, const std::string& style,
                    int chars, const std::string& what) {
@@ -121,11 +79,6 @@ void ExpectBinding(int page, int field, ControlKind kind, int editKind, const st
   }
   EXPECT_EQ(c->style, style);
   EXPECT_EQ(c->maxChars, chars);
-}
-
-TEST(ScheduleDScreens, BindTheFieldsOtherRulesUseAtTheirNumbers) {
-  for (const Binding& b : kContract)
-    for (int f : b.fields) ExpectBinding(b.page, f, b.kind, b.editKind, b.style, b.chars, b.what);
 }
 
 // A creditor's place in its block, as the creditor copy, paste and alphabetizing move it.
@@ -226,22 +179,6 @@ TEST(ScheduleDScreens, DigitBoxesAreSingleCharactersInTypingOrder) {
       ASSERT_LT(i + 1, bound.size());
       EXPECT_EQ(bound[i + 1]->field, c.field + 1) << "the Tab does not reach the next box";
     }
-  }
-}
-
-// The same check the installation runs: every field the calculation chain, the creditor matrix
-// and the case-upload file read or write on these pages is bound, and none twice.
-TEST(ScheduleDScreens, EveryFieldTheProgramNamesIsOnItsPage) {
-  FieldSet required;
-  FieldSet named = CalculationFields();
-  named.merge(OtherTableFields());
-  for (const auto& [type, field] : named)
-    if (type >= kFirstPage && type <= kOthersPage) required.emplace(type, field);
-  ASSERT_FALSE(required.empty());
-  const auto report = CheckScreenFolder(kScreenFolder, required);
-  for (const std::string& problem : report.problems) {
-    for (int t : kScheduleDPages)
-      if (problem.rfind(ScreenFileName(t) + ":", 0) == 0) ADD_FAILURE() << problem;
   }
 }
 
