@@ -272,11 +272,17 @@ ScreenCheckReport CheckScreens(const std::map<int, Screen>& screens, const Field
 ScreenCheckReport CheckScreenFiles(const std::filesystem::path& psfFolder, const FieldUses& uses) {
   std::vector<FormProblem> unreadable;
   std::error_code ec;
-  const std::map<int, std::filesystem::path> files = ListScreenFiles(psfFolder, ec);
-  if (ec)
+  std::map<int, std::filesystem::path> files;
+  if (!std::filesystem::is_directory(psfFolder, ec)) {
     unreadable.push_back(
-        {-1, -1, psfFolder.string(), 0,
-         psfFolder.string() + ": the screen folder cannot be read: " + ec.message()});
+        {-1, -1, psfFolder.string(), 0, psfFolder.string() + ": the screen folder does not exist"});
+  } else {
+    files = ListScreenFiles(psfFolder, ec);
+    if (ec)
+      unreadable.push_back(
+          {-1, -1, psfFolder.string(), 0,
+           psfFolder.string() + ": the screen folder cannot be read: " + ec.message()});
+  }
   std::map<int, Screen> screens;
   for (const auto& [type, path] : files) {
     auto parsed = LoadScreenFile(path.string());
