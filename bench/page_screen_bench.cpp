@@ -1,7 +1,7 @@
 // Showing a page: load its screen (parsed once, then cached), build the widgets, decorate,
 // fill from the answers and destroy, offscreen; on a synthetic page of about 300 controls and
-// on the Form 101 pages when the installation has them. The floor builds and destroys the
-// same number of bare line edits in one layout.
+// on the installed pages (Form 101, Schedule D) when the installation has them. The floor builds
+// and destroys the same number of bare line edits in one layout.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -31,7 +31,7 @@ constexpr int kSyntheticPage = 28;
 // A page of 20 creditor-like blocks (8 bound controls, a text, hints) under a caption header.
 std::string SyntheticScreen() {
   std::string s =
-      "format: 1\npage: " + std::to_string(kSyntheticPage) +
+      "format: 2\npage: " + std::to_string(kSyntheticPage) +
       "\nform: \"106D\"\ntitle: \"Synthetic page\"\nheader: caption\nblocks:\n"
       "  claim:\n"
       "    - row: [{text: +0, width: 3.0, hint: \"Creditor's Name\"},\n"
@@ -102,10 +102,17 @@ BENCHMARK(BM_PageScreenSynthetic)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-void BM_PageScreenForm101(benchmark::State& state) {
+// The installed screens: the petition's pages and Schedule D's (the largest, with its shared
+// creditor blocks), each to be shown in under 15 ms (median).
+void BM_PageScreenInstalled(benchmark::State& state) {
   ShowPage(state, ResolveAppFolders().data / "PSF", static_cast<int>(state.range(0)));
 }
-BENCHMARK(BM_PageScreenForm101)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PageScreenInstalled)
+    ->DenseRange(0, 7)
+    ->DenseRange(28, 30)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // The floor: as many bare line edits as the synthetic page has widgets, in one layout.
 void BM_PageScreenFloor(benchmark::State& state) {
