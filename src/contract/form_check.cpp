@@ -61,7 +61,9 @@ bool FitsRead(ReadKind kind, BoundKind control) {
       return IsBox(control) || control == BoundKind::kOutput || control == BoundKind::kHeader;
     case ReadKind::kAmount:
     case ReadKind::kWhole:
-      return !IsBox(control);
+      return control == BoundKind::kAmount || control == BoundKind::kPercent ||
+             control == BoundKind::kWhole || control == BoundKind::kCount ||
+             control == BoundKind::kOutput || control == BoundKind::kHeader;
   }
   return true;
 }
@@ -163,7 +165,7 @@ class Checker {
         if (b.style != BoundStyle::kOverrideable)
           Problem(type, b.field, b.file, b.line,
                   writers + " writes it while it is not overridden, but it is bound to " + control +
-                      ": bind it EditOverrideable or CheckBoxOverrideable");
+                      ": bind it " + (IsBox(b.kind) ? "CheckBoxOverrideable" : "EditOverrideable"));
         break;
       case WriteRule::kEmptiedOnCondition:
         break;

@@ -38,7 +38,8 @@ struct ScreenCheckReport {
 //  - a step writes it only while it is not overridden, and the control is not overridable;
 //  - what a step writes does not fit the control (a tick into an amount field, an amount into
 //    a check box; a copy writes what its source holds), or a step reads a field as a tick that
-//    is no check box, or as a number from a check box;
+//    is no check box, or as a number from a control that takes no number (a text field, a
+//    check box);
 //  - it is shown read-only but nothing computes it.
 // A field the program reads or writes on a page that has a screen fails when it is not bound.
 // A field that a step only empties on a condition may be bound any way.
