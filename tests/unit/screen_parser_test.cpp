@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "screens/screen_model.h"
 #include "support/test_support.h"
@@ -318,6 +320,29 @@ TEST(ScreenFiles, ScreensAreNamedByPageTypeAndBlocksLiveApart) {
   ASSERT_EQ(files.size(), 2u);
   EXPECT_EQ(files.begin()->first, 3);
   EXPECT_EQ(files.rbegin()->second, dir / "page12.psf");
+}
+
+// Every installed screen loads under its page type, and every installed block file is placed
+// by a screen (Schedule D's claim by its first and its additional pages).
+TEST(ScreenFiles, EveryInstalledScreenLoadsAndEveryBlockFileIsPlaced) {
+  const std::filesystem::path psf = std::filesystem::path(TESSALY_SOURCE_DATA_DIR) / "PSF";
+  std::error_code ec;
+  const auto files = ListScreenFiles(psf, ec);
+  ASSERT_FALSE(ec) << ec.message();
+  ASSERT_FALSE(files.empty());
+  std::map<std::string, std::vector<int>> placedBy;  // block file name -> page types
+  for (const auto& [type, file] : files) {
+    SCOPED_TRACE(file.string());
+    const auto r = LoadScreenFile(file.string());
+    ASSERT_TRUE(r.screen) << r.error;
+    EXPECT_EQ(r.screen->page, type);
+    for (size_t i = 1; i < r.screen->sources.size(); ++i)
+      placedBy[std::filesystem::path(r.screen->sources[i]).filename().string()].push_back(type);
+  }
+  for (const auto& entry : std::filesystem::directory_iterator(psf / "blocks", ec))
+    EXPECT_TRUE(placedBy.count(entry.path().filename().string()))
+        << entry.path() << " is placed by no screen";
+  EXPECT_EQ(placedBy["secured_claim.yaml"], (std::vector<int>{28, 29}));
 }
 
 }  // namespace
