@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
+
 #include "screens/field_display.h"
+#include "screens/screen_model.h"
 
 namespace tessaly {
 namespace {
@@ -15,6 +19,24 @@ TEST(FieldEditing, DigitBoxesByPage) {
                {35, 101, true}, {66, 83, true}, {66, 27, false}, {2, 18, false}};
   for (const auto& c : cases)
     EXPECT_EQ(IsDigitBox(c.page, c.field), c.digit) << c.page << "/" << c.field;
+}
+
+// The boxes that move on after a digit are exactly the digit boxes the installed screens
+// declare (digit:), field by field.
+TEST(FieldEditing, DigitBoxesAreTheScreensDigitBoxes) {
+  std::error_code ec;
+  const auto files = ListScreenFiles(std::filesystem::path(TESSALY_SOURCE_DATA_DIR) / "PSF", ec);
+  ASSERT_FALSE(files.empty());
+  for (const auto& [type, file] : files) {
+    const auto r = LoadScreenFile(file.string());
+    ASSERT_TRUE(r.screen) << r.error;
+    std::set<int> declared;
+    for (const ScreenControl* c : r.screen->BoundControls())
+      if (c->digitsOnly) declared.insert(c->field);
+    for (int f = 0; f < 201; ++f)
+      EXPECT_EQ(IsDigitBox(type, f), declared.count(f) > 0)
+          << "page type " << type << ", field " << f;
+  }
 }
 
 TEST(FieldEditing, LeavingAFieldReformatsItThenTheStoreHoldsTheStoredForm) {
