@@ -174,11 +174,34 @@ class Parser {
         if (kv.first.Scalar() == "pdf") s.pdfLine = LineOf(kv.first);
     }
     s.items = Items(Required(root_, "items"), std::nullopt);
+    CheckRolePlaces(s.items, true);
   }
 
   int file() const { return file_; }
 
  private:
+  // The page's own caption opens a page without a generated header; the footer row is one
+  // row of the page itself; the debtors' headings open the columns of a line.
+  void CheckRolePlaces(const std::vector<ScreenItem>& items, bool topLevel) {
+    bool captionOpen = topLevel && screen_.header == "none";
+    for (const ScreenItem& item : items) {
+      const auto fail = [&](const std::string& what) {
+        throw FileError{item.sourceFile, item.sourceLine,
+                        std::string("the role \"") + RoleKey(item.role) + "\" " + what};
+      };
+      if (item.role != ScreenRole::kCaption) captionOpen = false;
+      if (item.role == ScreenRole::kCaption && !captionOpen)
+        fail("belongs to the items at the top of a page with header: none");
+      if (item.role == ScreenRole::kFooter) {
+        if (!topLevel) fail("belongs to a row of the page itself, not of a line");
+        if (footers_++ > 0) fail("is given to a second row");
+      }
+      if ((item.role == ScreenRole::kDebtor1 || item.role == ScreenRole::kDebtor2) && topLevel)
+        fail("belongs to a heading inside a line");
+      CheckRolePlaces(item.items, false);
+    }
+  }
+
   static YAML::Node Required(const YAML::Node& map, const char* key) {
     const YAML::Node node = map[key];
     if (!node) throw ScreenError(map, std::string("the key \"") + key + "\" is missing");
@@ -513,7 +536,8 @@ class Parser {
   std::map<std::string, BlockDef> blocks_;
   std::set<std::string> placing_;
   std::map<int, std::string> bound_;  // field -> where it is bound
-  int file_ = 0;                      // the file being read: an index into screen_.sources
+  int footers_ = 0;
+  int file_ = 0;  // the file being read: an index into screen_.sources
 };
 
 void CollectBound(const std::vector<ScreenItem>& items, std::vector<const ScreenControl*>& out) {

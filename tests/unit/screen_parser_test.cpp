@@ -128,6 +128,17 @@ TEST(ScreenParser, RefusesBrokenFilesNamingTheLine) {
        "4: the role \"amended\" does not belong"},
       {"role of the wrong item", Screen9("  - note: x\n    role: footer\n"),
        "5: the role \"footer\" does not belong"},
+      {"caption role below the top", Screen9("  - note: x\n  - {note: y, role: caption}\n"),
+       "5: the role \"caption\" belongs to the items at the top"},
+      {"caption role under a header", Screen9("  - {note: y, role: caption}\n", "header: debtor\n"),
+       "5: the role \"caption\" belongs to the items at the top"},
+      {"second footer", Screen9("  - {row: [a], role: footer}\n  - {row: [b], role: footer}\n"),
+       "5: the role \"footer\" is given to a second row"},
+      {"footer inside a line",
+       Screen9("  - line: \"1.\"\n    items:\n      - {row: [a], role: footer}\n"),
+       "6: the role \"footer\" belongs to a row of the page itself"},
+      {"debtor heading outside a line", Screen9("  - {heading: A, role: debtor1}\n"),
+       "4: the role \"debtor1\" belongs to a heading inside a line"},
       {"unknown key of an item", Screen9("  - part: x\n    items: []\n"),
        "5: unknown key \"items\" of a part"},
       {"unknown table order", Screen9("  - table: {order: diagonal, rows: []}\n"),
@@ -262,8 +273,9 @@ TEST(ScreenParser, ReadsRolesGroupsColumnOrderAndKeepsThePdfSection) {
           "  - heading: \"Who you are\"\n    role: caption\n"
           "  - row: [{check: 3, group: chapter}, {check: 4, group: chapter},\n"
           "          {check: 5, caption: \"Amended\", role: amended}]\n"
-          "  - {heading: \"First\", role: debtor1}\n"
-          "  - {heading: \"Second\", role: debtor2}\n"
+          "  - line: \"4.\"\n    items:\n"
+          "      - {heading: \"First\", role: debtor1}\n"
+          "      - {heading: \"Second\", role: debtor2}\n"
           "  - table:\n      order: columns\n"
           "      rows:\n        - [{text: 10}, {text: 20}]\n        - [{text: 11}, {text: 21}]\n"
           "  - row: [\"page\", {output: 30, role: page-number}, {output: 31, role: page-count}]\n"
@@ -274,9 +286,12 @@ TEST(ScreenParser, ReadsRolesGroupsColumnOrderAndKeepsThePdfSection) {
   const Screen& s = *r.screen;
   std::vector<ScreenRole> itemRoles;
   for (const auto& item : s.items) itemRoles.push_back(item.role);
-  EXPECT_EQ(itemRoles, (std::vector<ScreenRole>{ScreenRole::kCaption, ScreenRole::kNone,
-                                                ScreenRole::kDebtor1, ScreenRole::kDebtor2,
-                                                ScreenRole::kNone, ScreenRole::kFooter}));
+  EXPECT_EQ(itemRoles,
+            (std::vector<ScreenRole>{ScreenRole::kCaption, ScreenRole::kNone, ScreenRole::kNone,
+                                     ScreenRole::kNone, ScreenRole::kFooter}));
+  ASSERT_EQ(s.items[2].items.size(), 2u);
+  EXPECT_EQ(s.items[2].items[0].role, ScreenRole::kDebtor1);
+  EXPECT_EQ(s.items[2].items[1].role, ScreenRole::kDebtor2);
   std::vector<int> fields;
   std::vector<ScreenRole> roles;
   for (const ScreenControl* c : s.BoundControls()) {
@@ -291,7 +306,7 @@ TEST(ScreenParser, ReadsRolesGroupsColumnOrderAndKeepsThePdfSection) {
   EXPECT_EQ(s.items[1].controls[1].group, "chapter");
   EXPECT_TRUE(s.items[1].controls[2].group.empty());
   // The table keeps its rows as written.
-  EXPECT_EQ(s.items[4].cells[0][1].field, 20);
+  EXPECT_EQ(s.items[3].cells[0][1].field, 20);
   EXPECT_EQ(s.pdfLine, 3);
   EXPECT_NE(s.pdf.find("Debtor1.Name"), std::string::npos) << s.pdf;
 }
