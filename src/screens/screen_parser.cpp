@@ -245,7 +245,9 @@ class Parser {
     if (const auto it = blocks_.find(name); it != blocks_.end()) return it->second;
     std::optional<BlockText> text;
     if (blockSource_) text = blockSource_(name);
-    if (!text) throw ScreenError(node, "no block named \"" + name + "\"");
+    if (!text)
+      throw ScreenError(node, "no block named \"" + name + "\" in the page or in blocks/" + name +
+                                  ".yaml beside it");
     const int index = static_cast<int>(screen_.sources.size());
     screen_.sources.push_back(text->fileName);
     YAML::Node root;
