@@ -48,6 +48,18 @@ void AppendCheckBox(std::string& out, bool ticked, int32_t fontSize, std::string
   out += "\\f0 ";
 }
 
+// "~": the lines of a multi-line answer (stored joined by " | "), each escaped, with a line
+// break between them. A bar without a blank on both sides is text.
+void AppendLines(std::string& out, std::string_view answer) {
+  constexpr std::string_view kBreak = " | ";
+  for (size_t bar; (bar = answer.find(kBreak)) != std::string_view::npos;) {
+    AppendRtfText(out, answer.substr(0, bar));
+    out += "\\line ";
+    answer.remove_prefix(bar + kBreak.size());
+  }
+  AppendRtfText(out, answer);
+}
+
 bool IsFitted(MarkKind kind) {
   switch (kind) {
     case MarkKind::kText:
@@ -56,6 +68,7 @@ bool IsFitted(MarkKind kind) {
     case MarkKind::kAmountColumn:
     case MarkKind::kCheckBox:
     case MarkKind::kLongDate:
+    case MarkKind::kLines:
       return false;
     default:
       return true;
@@ -106,6 +119,9 @@ void AppendPrintedForm(std::string& out, std::string_view answer, int pageType, 
       return;
     case MarkKind::kLongDate:
       AppendRtfText(out, std::string_view(LongDateText(answer)));
+      return;
+    case MarkKind::kLines:
+      AppendLines(out, answer);
       return;
     default:  // fitted text
       AppendFittedField(out, answer, fontSize, param);

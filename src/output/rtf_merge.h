@@ -17,9 +17,10 @@ namespace tessaly {
 // 53 to 61, 106 to 114); elsewhere an empty amount prints 0.00.
 bool BlankAmountPrintsNothing(int pageType);
 
-// The printed form of one answer (already RTF): fitted text for kinds 0, 1, 7 and 9 and up
+// The printed form of one answer (already RTF): fitted text for kinds 0, 1, 7, 9 and 11 up
 // (FitText, then "\fs" + the current size + " "); the text for 4; amounts for 2, 3 and 6;
-// the check box for 5 (checked only for exactly "X"); the date in words for 8.
+// the check box for 5 (checked only for exactly "X"); the date in words for 8; for 10 the
+// text with "\line " for each " | " that joins the lines of a multi-line answer.
 // `param` is the field's parameter (the width of fitted text in inches), `fontSize` the
 // current size in half-points, `symbolFont` the page's check-box font switch.
 std::string PrintedForm(std::string_view answer, int pageType, double param, MarkKind kind,

@@ -128,6 +128,9 @@ bool MarkKindOf(char mark, MarkKind& kind) {
     case '^':
       kind = MarkKind::kLongDate;
       return true;
+    case '~':
+      kind = MarkKind::kLines;
+      return true;
     default:
       return false;
   }

@@ -18,7 +18,8 @@ namespace tessaly {
 
 // What a mark character prints (the numbers are the kinds of the printed forms):
 // "*" and "<" fitted text, "#" and "+" plain text, "$" amount, "%" amount as typed,
-// "@" amount right-aligned in 8 characters, "&" check box, "^" date in words.
+// "@" amount right-aligned in 8 characters, "&" check box, "^" date in words, "~" plain
+// text whose " | " are line breaks (a multi-line answer).
 enum class MarkKind : int8_t {
   kFitted = 0,
   kAmount = 2,
@@ -28,9 +29,10 @@ enum class MarkKind : int8_t {
   kAmountColumn = 6,
   kLongDate = 8,
   kFittedAngle = 9,
+  kLines = 10,
 };
 
-// The kind of a mark character; false when the character is none of the nine marks.
+// The kind of a mark character; false when the character is none of the ten marks.
 bool MarkKindOf(char mark, MarkKind& kind);
 
 // The decimal number that starts at the (0-based) position, as the size of a "\fsN" word:

@@ -414,7 +414,7 @@ class PageWriter {
     int size = kSizeAnswer;
     if (c.kind == ControlKind::kMemo) {
       size = kSizeNote + 1;
-      value = Mark('#', c.field, 0);
+      value = Mark('~', c.field, 0);
     } else if (c.kind == ControlKind::kOutput) {
       value = Mark('*', c.field, PrintedWidth(c));
     } else {

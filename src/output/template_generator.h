@@ -4,11 +4,11 @@
 // pages (page type 94) have no screen; their template is defined here.
 //
 // How controls print: text fields with a width, and output fields, as fitted text ("*");
-// digit boxes, whole amounts, counts and multi-line fields as plain text ("#"); amounts as
-// "$" with a dollar sign in front, percentages as "%"; check boxes, estimate boxes and
-// radio buttons as check boxes ("&"), and so does an output field narrower than a third of
-// an inch (it shows a copied tick, "X"). A field bound twice on a screen is marked where it
-// first appears only.
+// digit boxes, whole amounts and counts as plain text ("#"); multi-line fields as plain text
+// broken at each " | " ("~"); amounts as "$" with a dollar sign in front, percentages as
+// "%"; check boxes, estimate boxes and radio buttons as check boxes ("&"), and so does an output
+// field narrower than a third of an inch (it shows a copied tick, "X"). A field bound twice on a
+// screen is marked where it first appears only.
 #pragma once
 
 #include <filesystem>

@@ -160,6 +160,7 @@ TEST(RtfMergePage, PrintsEachMarkAsItsKind) {
       {"^ date", 0, "/^1/", {{1, "1/5/2024"}}, {}, "January 5, 2024", {}},
       {"^ no date", 0, "/^1/", {{1, "soon"}}, {}, "soon", {}},
       {"# and + unchanged", 0, "/#1/ /+2/", {{1, "a b"}, {2, "c"}}, {}, "a b c", {}},
+      {"# keeps a bar", 0, "/#1/", {{1, "a | b"}}, {}, "a | b", {}},
       {"split by a line break", 0, "/*1\r\n2/", {{12, "Twelve"}}, {}, "Twelve\\fs24 ", {}},
       {"split after the slash", 0, "/\r\n#\n1\r\n0\r\n/", {{10, "Ten"}}, {}, "Ten", {}},
       {"three digits", 0, "/#200/", {{200, "Last"}}, {}, "Last", {}},
@@ -218,6 +219,31 @@ TEST(RtfMergePage, PrintsEachMarkAsItsKind) {
     EXPECT_EQ(merged, *c.head + c.expected + kTail) << c.name;
     EXPECT_EQ(rec.codes(), c.errors) << c.name;
     EXPECT_TRUE(BracesBalanced(merged)) << c.name;
+  }
+}
+
+// A multi-line answer is stored with its lines joined by " | "; "~" prints each line, escaped,
+// with a line break between them.
+TEST(RtfMergePage, MultiLineFieldBreaksItsLines) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"", ""},
+      {"One line", "One line"},
+      {"12 Elm Street | Springfield, IL", "12 Elm Street\\line Springfield, IL"},
+      {"a |  | b", "a\\line \\line b"},
+      {" | a | ", "\\line a\\line "},
+      {"a|b a |b a| b", "a|b a |b a| b"},
+      {"a  |  b", "a \\line  b"},
+      {"{x} | caf\xC3\xA9\\", "\\{x\\}\\line caf\\uc1\\u233?\\\\"},
+  };
+  for (const auto& [answer, expected] : cases) {
+    TAnswer answers;
+    answers.Set(1, 0, 7, answer);
+    ErrorRecorder rec;
+    int32_t fontSize = 0;
+    const std::string merged = MergePage(answers, 1, 0, kHead + "[/~7/]" + kTail,
+                                         FieldParams(kFieldParamCount, 0.0), fontSize);
+    EXPECT_EQ(merged, kHead + "[" + expected + "]" + kTail) << answer;
+    EXPECT_TRUE(rec.codes().empty()) << answer;
   }
 }
 

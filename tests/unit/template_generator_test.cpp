@@ -106,6 +106,7 @@ void ExpectTemplateRules(const PageTemplate& t, const std::set<int>& bound,
 
 TEST(TemplateGenerator, EveryScreenGivesATemplateThatKeepsTheRules) {
   int screens = 0;
+  int multiLine = 0;
   std::error_code ec;
   for (const auto& [type, file] : ListScreenFiles(kScreens, ec)) {
     const auto loaded = LoadScreenFile(file.string());
@@ -124,12 +125,19 @@ TEST(TemplateGenerator, EveryScreenGivesATemplateThatKeepsTheRules) {
             e.kind == MarkKind::kFitted && c->width > 0) {
           EXPECT_DOUBLE_EQ(FieldParam(*params, c->field), c->width) << "field " << c->field;
         }
+        // Only a multi-line field prints its lines apart.
+        if (e.type == RtfTemplate::Event::kMarker && e.value == c->field &&
+            e.kind == MarkKind::kLines) {
+          EXPECT_EQ(c->kind, ControlKind::kMemo) << "field " << c->field;
+          ++multiLine;
+        }
       }
     }
     ++screens;
   }
   EXPECT_FALSE(ec);
   EXPECT_GT(screens, 0);
+  EXPECT_GT(multiLine, 0);
 }
 
 // The printed page's layout follows the roles the screen declares, whatever its labels say:
