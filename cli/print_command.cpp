@@ -88,14 +88,20 @@ int RunPrint(const Context& context, const Args& args) {
   std::cout << "printed " << run.pages << " pages to " << files[1] << '\n';
   if (const std::string notice = PrintedMatrixNotice(run, plan.Ticks()); !notice.empty())
     std::cout << notice << '\n';
-  if (pdf.empty()) return 0;
+  // A document that does not say what the answers say is written, so that it can be looked
+  // at, but the run failed: each fault was reported above.
+  const int status = run.faults > 0 ? 1 : 0;
+  if (status != 0)
+    std::cerr << "tessaly-cli: print: " << files[1] << " was written with " << run.faults
+              << (run.faults == 1 ? " fault" : " faults") << " reported above\n";
+  if (pdf.empty()) return status;
   const PdfResult converted = ConvertToPdf(files[1], pdf);
   if (!converted.ok) {
     std::cerr << "tessaly-cli: print: no PDF: " << converted.reason << '\n';
     return 1;
   }
   std::cout << "converted to " << pdf << '\n';
-  return 0;
+  return status;
 }
 
 }  // namespace tessaly::cli

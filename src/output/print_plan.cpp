@@ -295,6 +295,7 @@ PrintResult PrintSend(TAnswer& store, const std::vector<bool>& ticked,
     if (builder.AppendPage(pages[i].type, pages[i].cont)) ++result.pages;
   result.status = PrintStatus::kPrinted;
   result.fontSize = builder.FontSize();
+  result.faults = builder.Faults();
   result.document = builder.TakeDocument();
   return result;
 }

@@ -86,6 +86,9 @@ struct PrintResult {
   std::string document;      // the RTF document
   int pages = 0;             // pages merged into it
   int32_t fontSize = 0;      // the current font size the run ended with (for the next run)
+  int faults = 0;            // pages and fields printed otherwise than the answers say,
+                             // each reported (RtfDocumentBuilder::Faults): the document is
+                             // written all the same, but the run did not succeed
   MatrixPagesResult matrix;  // the creditors the matrix pages were filled with
 };
 

@@ -56,10 +56,12 @@ void RtfDocumentBuilder::Reserve(const std::vector<PageRef>& pages) {
 bool RtfDocumentBuilder::StartDocument(int pageType) {
   const RtfTemplate* page = Template(pageType);
   if (page == nullptr) return false;
-  if (const FieldParams* params = Params(pageType))
-    MergePageInto(document_, answers_, pageType, 0, *page, *params, fontSize_);
-  else
+  if (const FieldParams* params = Params(pageType)) {
+    faults_ += MergePageInto(document_, answers_, pageType, 0, *page, *params, fontSize_);
+  } else {
     document_ = page->Text();
+    ++faults_;
+  }
   return true;
 }
 
@@ -68,15 +70,20 @@ bool RtfDocumentBuilder::AppendPage(int pageType, int cont) {
     const RtfTemplate* page = Template(pageType);
     if (page == nullptr) {
       ShowError(ErrorCode::kPageNotAppended);
+      ++faults_;
       return false;
     }
-    if (const FieldParams* params = Params(pageType))
-      AppendMergedPage(document_, merged_, answers_, pageType, cont, *page, *params, fontSize_);
-    else
+    if (const FieldParams* params = Params(pageType)) {
+      faults_ +=
+          AppendMergedPage(document_, merged_, answers_, pageType, cont, *page, *params, fontSize_);
+    } else {
       JoinPage(document_, page->Text());
+      ++faults_;
+    }
     return true;
   } catch (const std::exception&) {
     ShowError(ErrorCode::kPageNotAppended);
+    ++faults_;
     return false;
   }
 }

@@ -43,6 +43,10 @@ class RtfDocumentBuilder {
   const std::string& Document() const { return document_; }
   std::string TakeDocument() { return std::move(document_); }
   int32_t FontSize() const { return fontSize_; }
+  // What the document holds that is not what the answers say, each reported as it was met:
+  // a page left out or printed without its answers (no template or no field parameters),
+  // and a field that did not print its answer (see MergePage).
+  int Faults() const { return faults_; }
 
  private:
   const RtfTemplate* Template(int pageType);
@@ -54,6 +58,7 @@ class RtfDocumentBuilder {
   std::filesystem::path templateFolder_;
   std::filesystem::path paramFolder_;
   int32_t fontSize_;
+  int faults_ = 0;
   std::string document_;
   std::map<int, std::shared_ptr<const RtfTemplate>> templates_;
   std::map<int, std::optional<FieldParams>> params_;  // read once per document

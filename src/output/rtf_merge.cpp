@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "calc/conversions.h"
+#include "case/page_catalogue.h"
 #include "output/rtf_escape.h"
 #include "output/text_fit.h"
 #include "services/show_error.h"
@@ -25,18 +26,63 @@ std::string ParamText(double param) {
   return std::string(digits, std::to_chars(digits, digits + sizeof digits, param).ptr);
 }
 
+// Whether a cleaned amount reads as a number, as the conversions read it: blanks and control
+// characters around it are ignored, and nothing at all reads as 0.
+bool ReadsAsNumber(std::string_view cleaned) {
+  while (!cleaned.empty() && static_cast<unsigned char>(cleaned.front()) <= ' ')
+    cleaned.remove_prefix(1);
+  while (!cleaned.empty() && static_cast<unsigned char>(cleaned.back()) <= ' ')
+    cleaned.remove_suffix(1);
+  double value = 0.0;
+  return cleaned.empty() || ParseDecimal(cleaned, value);
+}
+
 // "$" and "@": the cleaned amount, right-aligned in `column` characters (0: as it is), or
-// nothing when it is empty on the listed page types.
-void AppendAmount(std::string& out, std::string_view answer, int pageType, size_t column) {
+// nothing when it is empty on the listed page types. An answer that is not a number prints
+// 0.00 and gives false; the merge reports it with its page and field.
+bool AppendAmount(std::string& out, std::string_view answer, int pageType, size_t column) {
   std::string cleaned;
+  bool number = true;
   if (!IsAmountText(answer)) {  // else it is already as it prints
     cleaned = CleanNumber(answer);
-    if (cleaned.empty() && BlankAmountPrintsNothing(pageType)) return;
-    cleaned = Amount2Str(Str2Float_2(cleaned));
+    if (cleaned.empty() && BlankAmountPrintsNothing(pageType)) return true;
+    number = ReadsAsNumber(cleaned);
+    cleaned = Amount2Str(number ? Str2Float_2(cleaned) : 0.0);
     answer = cleaned;
   }
   if (answer.size() < column) out.append(column - answer.size(), ' ');
   out += answer;
+  return number;
+}
+
+// "%": the amount as typed, nothing when the answer is empty; 0.00 and false when it is not
+// a number.
+bool AppendPlainAmount(std::string& out, std::string_view answer) {
+  if (answer.empty()) return true;
+  double value = 0.0;
+  const bool number = ParseDecimal(CleanNumber(answer), value);
+  out += Amount2Str(number ? value : 0.0);
+  return number;
+}
+
+// Error 1120: the page (its form, page type and continuation), the field and the answer.
+void ReportAmountNotNumber(int pageType, int cont, int field, std::string_view answer) {
+  std::string detail;
+  if (const FormInfo* form = FormOfPageType(pageType)) {
+    detail += "Form ";
+    detail += form->id;
+    detail += ", ";
+  }
+  detail += "page type ";
+  AppendInt(detail, pageType);
+  detail += ", continuation ";
+  AppendInt(detail, cont);
+  detail += ", field ";
+  AppendInt(detail, field);
+  detail += ": \"";
+  detail += answer;
+  detail += '"';
+  ShowError(ErrorCode::kAmountNotNumber, detail);
 }
 
 // The box in the symbol font at 11.5 points, then the size and font in force again:
@@ -99,33 +145,30 @@ bool BlankAmountPrintsNothing(int t) {
   return t == 13 || (t >= 16 && t <= 34) || (t >= 53 && t <= 61) || (t >= 106 && t <= 114);
 }
 
-void AppendPrintedForm(std::string& out, std::string_view answer, int pageType, double param,
+bool AppendPrintedForm(std::string& out, std::string_view answer, int pageType, double param,
                        MarkKind kind, int32_t fontSize, std::string_view symbolFont) {
   switch (kind) {
     case MarkKind::kText:
       AppendRtfText(out, answer);
-      return;
+      return true;
     case MarkKind::kAmount:
-      AppendAmount(out, answer, pageType, 0);
-      return;
+      return AppendAmount(out, answer, pageType, 0);
     case MarkKind::kAmountPlain:
-      if (!answer.empty()) out += Amount2Str(Str2Float_P(answer));
-      return;
+      return AppendPlainAmount(out, answer);
     case MarkKind::kAmountColumn:
-      AppendAmount(out, answer, pageType, 8);
-      return;
+      return AppendAmount(out, answer, pageType, 8);
     case MarkKind::kCheckBox:
       AppendCheckBox(out, answer == "X", fontSize, symbolFont);
-      return;
+      return true;
     case MarkKind::kLongDate:
       AppendRtfText(out, std::string_view(LongDateText(answer)));
-      return;
+      return true;
     case MarkKind::kLines:
       AppendLines(out, answer);
-      return;
+      return true;
     default:  // fitted text
       AppendFittedField(out, answer, fontSize, param);
-      return;
+      return true;
   }
 }
 
@@ -146,10 +189,11 @@ std::string MergePage(const TAnswer& answers, int pageType, int cont, const RtfT
 namespace {
 
 // Appends the merged text of the page from `from` on; no marker may begin before `from`,
-// and the font sizes set before it are still tracked.
-void AppendMerged(std::string& out, const TAnswer& answers, int pageType, int cont,
-                  const RtfTemplate& page, const FieldParams& params, int32_t& fontSize,
-                  size_t from) {
+// and the font sizes set before it are still tracked. Returns the faults.
+int AppendMerged(std::string& out, const TAnswer& answers, int pageType, int cont,
+                 const RtfTemplate& page, const FieldParams& params, int32_t& fontSize,
+                 size_t from) {
+  int faults = 0;
   const std::string& text = page.Text();
   size_t copied = std::min(from, text.size());
   for (const RtfTemplate::Event& event : page.Events()) {
@@ -163,10 +207,11 @@ void AppendMerged(std::string& out, const TAnswer& answers, int pageType, int co
     const double param = FieldParam(params, event.value);
     const std::string* answer = nullptr;
     const size_t mark = out.size();
+    bool number = true;
     try {
       answer = &answers.Get(pageType, cont, event.value);
-      AppendPrintedForm(out, *answer, pageType, param, event.kind, fontSize, page.SymbolFont());
-      continue;
+      number =
+          AppendPrintedForm(out, *answer, pageType, param, event.kind, fontSize, page.SymbolFont());
     } catch (const std::exception&) {
       out.resize(mark);
       if (answer != nullptr && IsFitted(event.kind)) {
@@ -176,11 +221,17 @@ void AppendMerged(std::string& out, const TAnswer& answers, int pageType, int co
         AppendInt(detail, event.value);
         ShowError(ErrorCode::kAnswerNotMerged, detail + "; " + ParamText(param));
       }
+      ShowError(ErrorCode::kMergeEnded);
+      ++faults;
+      break;
     }
-    ShowError(ErrorCode::kMergeEnded);
-    break;
+    if (!number) {
+      ReportAmountNotNumber(pageType, cont, event.value, *answer);
+      ++faults;
+    }
   }
   out.append(text, copied, std::string::npos);
+  return faults;
 }
 
 // Where the body of a page begins: 45 characters after its first "\'b7", or at 48.
@@ -212,11 +263,11 @@ size_t OpenJoin(std::string& document) {
 
 }  // namespace
 
-void MergePageInto(std::string& out, const TAnswer& answers, int pageType, int cont,
-                   const RtfTemplate& page, const FieldParams& params, int32_t& fontSize) {
+int MergePageInto(std::string& out, const TAnswer& answers, int pageType, int cont,
+                  const RtfTemplate& page, const FieldParams& params, int32_t& fontSize) {
   out.clear();
   out.reserve(MergedSizeHint(page));
-  AppendMerged(out, answers, pageType, cont, page, params, fontSize, 0);
+  return AppendMerged(out, answers, pageType, cont, page, params, fontSize, 0);
 }
 
 std::string MergePage(const TAnswer& answers, int pageType, int cont, std::string_view templateRtf,
@@ -232,9 +283,9 @@ void JoinPage(std::string& document, std::string_view mergedPage) {
   CloseJoin(document, bodyStart);
 }
 
-void AppendMergedPage(std::string& document, std::string& scratch, const TAnswer& answers,
-                      int pageType, int cont, const RtfTemplate& page, const FieldParams& params,
-                      int32_t& fontSize) {
+int AppendMergedPage(std::string& document, std::string& scratch, const TAnswer& answers,
+                     int pageType, int cont, const RtfTemplate& page, const FieldParams& params,
+                     int32_t& fontSize) {
   // Should the page fail half-way (out of memory), the document is left as it was.
   const size_t kept = TrimmedSize(document, kDocumentEnd);
   const std::string end = document.substr(kept);
@@ -244,13 +295,14 @@ void AppendMergedPage(std::string& document, std::string& scratch, const TAnswer
     const size_t cut = BodyStart(page.FirstBullet());
     if (page.FirstBullet() == std::string::npos ||
         (page.FirstMarker() != std::string::npos && page.FirstMarker() < cut)) {
-      MergePageInto(scratch, answers, pageType, cont, page, params, fontSize);
+      const int faults = MergePageInto(scratch, answers, pageType, cont, page, params, fontSize);
       JoinPage(document, scratch);
-      return;
+      return faults;
     }
     const size_t bodyStart = OpenJoin(document);
-    AppendMerged(document, answers, pageType, cont, page, params, fontSize, cut);
+    const int faults = AppendMerged(document, answers, pageType, cont, page, params, fontSize, cut);
     CloseJoin(document, bodyStart);
+    return faults;
   } catch (...) {
     document.resize(kept);
     document += end;

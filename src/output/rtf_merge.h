@@ -23,9 +23,11 @@ bool BlankAmountPrintsNothing(int pageType);
 // text with "\line " for each " | " that joins the lines of a multi-line answer.
 // `param` is the field's parameter (the width of fitted text in inches), `fontSize` the
 // current size in half-points, `symbolFont` the page's check-box font switch.
+// An amount (2, 3, 6) that is not a number prints 0.00; AppendPrintedForm then returns false
+// and reports nothing (the merge reports it with its page and field, error 1120).
 std::string PrintedForm(std::string_view answer, int pageType, double param, MarkKind kind,
                         int32_t fontSize, std::string_view symbolFont);
-void AppendPrintedForm(std::string& out, std::string_view answer, int pageType, double param,
+bool AppendPrintedForm(std::string& out, std::string_view answer, int pageType, double param,
                        MarkKind kind, int32_t fontSize, std::string_view symbolFont);
 
 // About how long the page prints merged: its template and room for an average answer at
@@ -38,13 +40,17 @@ size_t MergedSizeHint(const RtfTemplate& page);
 // `params`. `fontSize` is the current font size in half-points; it comes in from the page
 // before and goes out as the last "\fsN" the page set. A field that cannot be read reports
 // 1605 ("field; parameter") and ends the merge with 1604: the rest of the template goes on
-// unchanged. Size errors 2106 and 2107 are reported as the sizes are reached.
+// unchanged. An amount that is not a number reports 1120 (form, page type, continuation,
+// field and answer) and prints 0.00. Size errors 2106 and 2107 are reported as the sizes are
+// reached. The functions that merge into a buffer return the page's faults: the fields
+// that did not print their answer (each amount that is not a number, a field that ended
+// the merge).
 std::string MergePage(const TAnswer& answers, int pageType, int cont, const RtfTemplate& page,
                       const FieldParams& params, int32_t& fontSize);
 // The same into `out` (emptied first, its memory kept): a print run merges every page into
 // one buffer before joining it to the document.
-void MergePageInto(std::string& out, const TAnswer& answers, int pageType, int cont,
-                   const RtfTemplate& page, const FieldParams& params, int32_t& fontSize);
+int MergePageInto(std::string& out, const TAnswer& answers, int pageType, int cont,
+                  const RtfTemplate& page, const FieldParams& params, int32_t& fontSize);
 std::string MergePage(const TAnswer& answers, int pageType, int cont, std::string_view templateRtf,
                       const FieldParams& params, int32_t& fontSize);
 
@@ -56,8 +62,8 @@ void JoinPage(std::string& document, std::string_view mergedPage);
 // MergePage and JoinPage in one: the page merged and joined behind the document. When the
 // template's header holds no marker, its body is merged straight into the document;
 // otherwise the page is merged into `scratch` (its memory kept from page to page) first.
-void AppendMergedPage(std::string& document, std::string& scratch, const TAnswer& answers,
-                      int pageType, int cont, const RtfTemplate& page, const FieldParams& params,
-                      int32_t& fontSize);
+int AppendMergedPage(std::string& document, std::string& scratch, const TAnswer& answers,
+                     int pageType, int cont, const RtfTemplate& page, const FieldParams& params,
+                     int32_t& fontSize);
 
 }  // namespace tessaly

@@ -73,6 +73,11 @@ constexpr CatalogueEntry kCatalogue[] = {
      "program goes on: choose a page from the tree. If this happens at every start, remove the "
      "settings file Tessaly.ini from the Tessaly data folder ($TESSALY_HOME, by default "
      "~/Orvane/Tessaly) and start Tessaly again. "},
+    // Added here: the calculation did not settle within its runs.
+    {1118, Kind::kFixed,
+     "1118-Tessaly ran the calculation several times and it still changed answers on its last "
+     "run, so some totals may not agree with each other. Check the amounts you entered, and "
+     "clear overrides that feed back into the totals they depend on, then calculate again. "},
     {1126, Kind::kDetail, "1126-Error in Delete Form routine - "},
     // Added here: delete was asked for on a form without continuation pages.
     {1128, Kind::kFixed,

@@ -152,6 +152,11 @@ TEST(RtfMergePage, PrintsEachMarkAsItsKind) {
       {"% amount", 20, "[/%1/]", {{1, "1234567.5"}}, {}, "[1,234,567.50]", {}},
       {"@ width 8", 0, "[/@1/]", {{1, "5"}}, {}, "[    5.00]", {}},
       {"@ empty on page 20", 20, "[/@1/]", {}, {}, "[]", {}},
+      {"$ not a number", 0, "[/$1/]", {{1, "abc"}}, {}, "[0.00]", {1120}},
+      {"$ not a number on page 20", 20, "[/$1/]", {{1, "1.2.3"}}, {}, "[0.00]", {1120}},
+      {"$ with blanks around", 0, "[/$1/]", {{1, " 1234.5\t"}}, {}, "[1,234.50]", {}},
+      {"% not a number", 0, "[/%1/]", {{1, "five"}}, {}, "[0.00]", {1120}},
+      {"@ not a number", 0, "[/@1/]", {{1, "12a"}}, {}, "[    0.00]", {1120}},
       {"& X", 0, "/&1/", {{1, "X"}}, {}, "\\f3 " + checked, {}},
       {"& x", 0, "/&1/", {{1, "x"}}, {}, "\\f3 " + empty, {}},
       {"& Yes", 0, "/&1/", {{1, "Yes"}}, {}, "\\f3 " + empty, {}},
@@ -244,6 +249,48 @@ TEST(RtfMergePage, MultiLineFieldBreaksItsLines) {
                                          FieldParams(kFieldParamCount, 0.0), fontSize);
     EXPECT_EQ(merged, kHead + "[" + expected + "]" + kTail) << answer;
     EXPECT_TRUE(rec.codes().empty()) << answer;
+  }
+}
+
+// An amount that is not a number is reported with the page and the field it is on, and
+// counted: the merge tells its caller how many fields did not print their answer.
+TEST(RtfMergePage, ReportsAnAmountThatIsNotANumberWithItsPageAndField) {
+  struct Case {
+    int pageType, cont;
+    std::string body;
+    int faults;
+    std::vector<int> codes;
+    std::vector<std::string> details;  // of the 1120 reports
+  };
+  const std::vector<Case> cases = {
+      {29,
+       2,
+       "[/$12/] [/@13/] [/%14/]",
+       2,
+       {1120, 1120},
+       {"Form 106D, page type 29, continuation 2, field 12: \"abc\"",
+        "Form 106D, page type 29, continuation 2, field 14: \"x1\""}},
+      {93, 0, "[/$12/]", 1, {1120}, {"page type 93, continuation 0, field 12: \"abc\""}},
+      // The unreadable field ends the merge before the amount is reached.
+      {28, 0, "[/$13/] /*300/ [/$12/]", 1, {1605, 1604}, {}},
+  };
+  for (const Case& c : cases) {
+    TAnswer answers;
+    answers.Set(c.pageType, c.cont, 12, "abc");
+    answers.Set(c.pageType, c.cont, 13, "1,000.00");
+    answers.Set(c.pageType, c.cont, 14, "x1");
+    ErrorRecorder rec;
+    int32_t fontSize = 0;
+    std::string merged;
+    const int faults =
+        MergePageInto(merged, answers, c.pageType, c.cont, RtfTemplate(kHead + c.body + kTail),
+                      FieldParams(kFieldParamCount, 0.0), fontSize);
+    EXPECT_EQ(faults, c.faults) << c.body;
+    std::vector<std::string> details;
+    for (const ErrorReport& r : rec.reports)
+      if (r.code == 1120) details.push_back(r.detail);
+    EXPECT_EQ(rec.codes(), c.codes) << c.body;
+    EXPECT_EQ(details, c.details) << c.body;
   }
 }
 
