@@ -1,12 +1,18 @@
 #include "calc/calc_driver.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
+#include <tuple>
+#include <vector>
 
 #include "calc/calc_steps.h"
 #include "calc/header_copies.h"
 #include "case/answer_store.h"
 #include "case/page_catalogue.h"
 #include "services/busy_indicator.h"
+#include "services/show_error.h"
 
 namespace tessaly {
 
@@ -63,6 +69,27 @@ bool RunFullChain(TAnswer& store) {
          }();
 }
 
+// Whether a pass changed the store: revisions counts every change, journal holds the texts
+// the pass replaced. A field the pass wrote and then wrote back (an intermediate value) is
+// no change; a change of anything but a text (an override flag, a page count) always is.
+bool PassChanged(const TAnswer& store, uint64_t revisions,
+                 std::vector<TAnswer::FieldWas>& journal) {
+  if (revisions == 0) return false;
+  if (revisions != journal.size()) return true;
+  // The first entry of each field holds what it held before the pass.
+  std::stable_sort(journal.begin(), journal.end(), [](const auto& a, const auto& b) {
+    return std::tie(a.type, a.cont, a.field) < std::tie(b.type, b.cont, b.field);
+  });
+  for (size_t i = 0; i < journal.size(); ++i) {
+    const auto& was = journal[i];
+    if (i > 0 && journal[i - 1].type == was.type && journal[i - 1].cont == was.cont &&
+        journal[i - 1].field == was.field)
+      continue;
+    if (store.Get(was.type, was.cont, was.field) != was.text) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 CalcStep StepOf(int type) {
@@ -78,18 +105,34 @@ void RunStep(TAnswer& store, int type, int k) {
   step(store, k);
 }
 
-void Calculate(TAnswer& store) {
-  if (!store.PAnsw) return;
+void RunUntilSettled(TAnswer& store, const std::function<void()>& pass) {
   ScopedBusy busy;
-  store.ErrFlag = false;
-  RunFullChain(store);
+  // The passes read the same answers again: what one reports (a text that is no number, a
+  // state not found) the user sees once per calculation.
+  ScopedReportOnce once(0, std::numeric_limits<int>::max());
+  std::vector<TAnswer::FieldWas> journal;
+  store.SetJournal(&journal);
+  struct DetachJournal {
+    TAnswer& store;
+    ~DetachJournal() { store.SetJournal(nullptr); }
+  } detach{store};
+  for (int run = 0; run < kMaxCalculationPasses; ++run) {
+    store.ErrFlag = false;
+    journal.clear();
+    const uint64_t before = store.Revision();
+    pass();
+    if (store.ErrFlag || !PassChanged(store, store.Revision() - before, journal)) return;
+  }
+  ShowError(ErrorCode::kCalculationUnsettled);
 }
 
-void QuikCalc(TAnswer& store, int pageTypeOnScreen) {
+void Calculate(TAnswer& store) {
   if (!store.PAnsw) return;
-  ScopedBusy busy;
-  store.ErrFlag = false;
-  const int t = pageTypeOnScreen;
+  RunUntilSettled(store, [&] { RunFullChain(store); });
+}
+
+// The steps of the page on screen, or nothing when the page type has none of its own.
+static void RunPageChain(TAnswer& store, int t) {
   if (IsContinuationType(t)) {
     RunContinuations(store, t);
   } else if (t >= 16 && t <= 25) {
@@ -105,6 +148,11 @@ void QuikCalc(TAnswer& store, int pageTypeOnScreen) {
   } else if ((t >= 0 && t <= 66) || (t >= 97 && t <= 105)) {
     Run(store, t, 0);
   }
+}
+
+void QuikCalc(TAnswer& store, int pageTypeOnScreen) {
+  if (!store.PAnsw) return;
+  RunUntilSettled(store, [&] { RunPageChain(store, pageTypeOnScreen); });
 }
 
 }  // namespace tessaly

@@ -58,14 +58,17 @@ TPageList& TAnswer::PageForWrite(int type, int cont) {
   CheckAddress(type, cont, 0);
   auto& page = PAnsw->Page[type][cont];
   if (!page) page = std::make_unique<TPageList>();
+  ++revision_;  // the caller may write anything into it
   return *page;
 }
 
 void TAnswer::ClearPage(int type, int cont) {
   CheckAddress(type, cont, 0);
-  PAnsw->Page[type][cont].reset();
+  auto& page = PAnsw->Page[type][cont];
+  if (!page) return;
+  page.reset();
+  ++revision_;
 }
-
 
 void TAnswer::Set(int type, int cont, int field, std::string text) {
   CheckAddress(type, cont, field);
@@ -74,7 +77,11 @@ void TAnswer::Set(int type, int cont, int field, std::string text) {
     if (text.empty()) return;  // an untouched page already reads empty
     page = std::make_unique<TPageList>();
   }
-  (*page)[field].Text = std::move(text);
+  std::string& stored = (*page)[field].Text;
+  if (stored == text) return;
+  if (journal_) journal_->push_back({type, cont, field, std::move(stored)});
+  stored = std::move(text);
+  ++revision_;
 }
 
 bool TAnswer::OvRide(int type, int cont, int field) const {
@@ -90,7 +97,10 @@ void TAnswer::SetOvRide(int type, int cont, int field, bool overridden) {
     if (!overridden) return;
     page = std::make_unique<TPageList>();
   }
-  (*page)[field].Obj.OvRide = overridden;
+  bool& stored = (*page)[field].Obj.OvRide;
+  if (stored == overridden) return;
+  stored = overridden;
+  ++revision_;
 }
 
 int32_t TAnswer::PgCt(int type) const {
@@ -101,7 +111,9 @@ int32_t TAnswer::PgCt(int type) const {
 void TAnswer::SetPgCt(int type, int32_t count) {
   CheckType(type);
   if (count > kMaxContinuation) OutOfRange("page count", count, kMaxContinuation);
+  if (PAnsw->PgCt[type] == count) return;
   PAnsw->PgCt[type] = count;
+  ++revision_;
 }
 
 }  // namespace tessaly

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace tessaly {
 
@@ -78,6 +79,20 @@ class TAnswer {
   // Forgets every field of one page: it reads empty with cleared flags afterwards.
   void ClearPage(int type, int cont);
 
+  // Counts the changes made through this object: it grows whenever a field's text, an
+  // override flag or a page count takes a different value, or a page is forgotten. A run that
+  // leaves it as it was changed nothing.
+  uint64_t Revision() const { return revision_; }
+
+  // What a field held before a write changed it. While a journal is set, every write that
+  // changes a field's text adds the text it replaced; a field written twice appears twice,
+  // its first entry holding what it held before them.
+  struct FieldWas {
+    int type, cont, field;
+    std::string text;
+  };
+  void SetJournal(std::vector<FieldWas>* journal) { journal_ = journal; }
+
   // Range checks shared by every accessor; throw std::out_of_range.
   static void CheckType(int type);
   static void CheckAddress(int type, int cont, int field);
@@ -85,6 +100,10 @@ class TAnswer {
     return type >= 0 && type < kPageTypes && cont >= 0 && cont < kContinuations && field >= 0 &&
            field < kFields;
   }
+
+ private:
+  uint64_t revision_ = 0;
+  std::vector<FieldWas>* journal_ = nullptr;
 };
 
 // What a field of a page never written reads.

@@ -85,7 +85,31 @@ void ShowError(int code) {
   ShowError(code, std::string_view{});
 }
 
+namespace {
+thread_local ScopedReportOnce* tInnermostOnce = nullptr;
+}  // namespace
+
+ScopedReportOnce::ScopedReportOnce(int firstCode, int lastCode)
+    : first_(firstCode), last_(lastCode), outer_(tInnermostOnce) {
+  tInnermostOnce = this;
+}
+
+ScopedReportOnce::~ScopedReportOnce() {
+  tInnermostOnce = outer_;
+}
+
+bool ScopedReportOnce::Admit(int code, std::string_view detail) {
+  if (code < first_ || code > last_) return true;
+  return seen_.emplace(code, std::string(detail)).second;
+}
+
 void ShowError(int code, std::string_view detail) {
+  try {
+    for (ScopedReportOnce* once = tInnermostOnce; once; once = once->Outer())
+      if (!once->Admit(code, detail)) return;
+  } catch (...) {
+    // Without memory to remember it, the report is shown.
+  }
   ErrorReport report;
   try {
     report = BuildErrorReport(code, detail);

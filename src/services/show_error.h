@@ -5,8 +5,10 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "services/error_codes.h"
 
@@ -54,6 +56,27 @@ class ScopedErrorReporter {
 
  private:
   ErrorReporter previous_;
+};
+
+// While it lives, a report of a code in first..last whose code and detail have been reported
+// already (since the object was made) is dropped, on this thread: one operation that reads
+// the same faulty text several times tells the user once. Objects nest; each filters its own.
+class ScopedReportOnce {
+ public:
+  ScopedReportOnce(int firstCode, int lastCode);
+  ~ScopedReportOnce();
+  ScopedReportOnce(const ScopedReportOnce&) = delete;
+  ScopedReportOnce& operator=(const ScopedReportOnce&) = delete;
+
+  // Whether a report may pass; records it when it does.
+  bool Admit(int code, std::string_view detail);
+  ScopedReportOnce* Outer() const { return outer_; }
+
+ private:
+  int first_;
+  int last_;
+  std::set<std::pair<int, std::string>, std::less<>> seen_;
+  ScopedReportOnce* outer_;
 };
 
 }  // namespace tessaly

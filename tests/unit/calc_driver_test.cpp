@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "calc/calc_steps.h"
 #include "calc/header_copies.h"
+#include "calc/step_page.h"
 #include "case/answer_store.h"
 #include "services/busy_indicator.h"
 #include "support/error_recorder.h"
@@ -154,6 +157,122 @@ TEST(CalcDriver, AnEmptyCaseCalculatesWithoutAnyError) {
   Calculate(s);
   Calculate(s);
   EXPECT_TRUE(rec.empty()) << (rec.empty() ? "" : rec.reports[0].message);
+}
+
+// Every answer, override flag and page count of two stores, as "type/cont/field" lines that
+// differ (empty when the stores agree).
+std::vector<std::string> Differences(const TAnswer& a, const TAnswer& b) {
+  std::vector<std::string> out;
+  for (int t = 0; t < kPageTypes; ++t) {
+    if (a.PgCt(t) != b.PgCt(t)) out.push_back("count of " + std::to_string(t));
+    for (int c = 0; c < kContinuations; ++c)
+      for (int f = 0; f < kFields; ++f)
+        if (a.Get(t, c, f) != b.Get(t, c, f) || a.OvRide(t, c, f) != b.OvRide(t, c, f))
+          out.push_back(std::to_string(t) + "/" + std::to_string(c) + "/" + std::to_string(f) +
+                        ": " + a.Get(t, c, f) + " | " + b.Get(t, c, f));
+  }
+  return out;
+}
+
+// A case whose Schedule D claims feed Form 101's estimates and the summary.
+void FillCaseWithSecuredClaims(TAnswer& s) {
+  FillPetitionNames(s);
+  s.Set(17, 0, 28, "185,000.00");  // Schedule A/B real estate
+  s.Set(28, 0, 37, "150,000.00");  // Schedule D page 1: two claims
+  s.Set(28, 0, 66, "12,500.37");
+  s.SetPgCt(29, 2);
+  s.Set(29, 1, 31, "40,000.00");
+  s.Set(29, 1, 61, "2,392.00");
+  s.Set(29, 2, 91, "5,000.00");
+  s.Set(33, 0, 33, "1,200.00");  // Schedule E/F: a nonpriority claim
+  s.Set(33, 0, 28, "X");
+}
+
+TEST(CalcDriver, OneCalculationEqualsTwo) {
+  testing::ErrorRecorder rec;
+  TAnswer once, twice;
+  FillCaseWithSecuredClaims(once);
+  FillCaseWithSecuredClaims(twice);
+  Calculate(once);
+  Calculate(twice);
+  Calculate(twice);
+  EXPECT_EQ(Differences(once, twice), std::vector<std::string>{});
+  // Form 101's liabilities estimate ticks the range of the Schedule D total of this run.
+  EXPECT_EQ(once.Get(29, 2, 95), "209,892.37");
+  EXPECT_EQ(once.Get(5, 0, 35), "");   // $0-$50,000
+  EXPECT_EQ(once.Get(5, 0, 37), "X");  // $100,001-$500,000
+  EXPECT_TRUE(rec.empty()) << (rec.empty() ? "" : rec.reports[0].message);
+}
+
+TEST(CalcDriver, ARunRepeatsUntilNothingChangesAndReportsAChainThatNeverSettles) {
+  struct Case {
+    int changingPasses;  // passes that change the store before it settles
+    int passesRun;
+    std::vector<int> codes;
+  } cases[] = {
+      {0, 1, {}},
+      {1, 2, {}},
+      {kMaxCalculationPasses - 1, kMaxCalculationPasses, {}},
+      {kMaxCalculationPasses, kMaxCalculationPasses, {1118}},
+      {1000, kMaxCalculationPasses, {1118}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.changingPasses);
+    testing::ErrorRecorder rec;
+    TAnswer s;
+    int passes = 0;
+    RunUntilSettled(s, [&] {
+      ++passes;
+      const int value = std::min(passes, c.changingPasses);
+      s.Set(1, 0, 5, value == 0 ? "" : std::to_string(value));
+    });
+    EXPECT_EQ(passes, c.passesRun);
+    EXPECT_EQ(rec.codes(), c.codes);
+  }
+  // A pass that stops the chain ends the calculation.
+  TAnswer s;
+  int passes = 0;
+  RunUntilSettled(s, [&] {
+    s.Set(1, 0, 5, std::to_string(++passes));
+    s.ErrFlag = true;
+  });
+  EXPECT_EQ(passes, 1);
+}
+
+TEST(CalcDriver, AConversionErrorIsReportedOncePerCalculation) {
+  TAnswer s;
+  FillCaseWithSecuredClaims(s);
+  s.Set(28, 0, 37, "abc");    // read by Schedule D's total and by Form 101's estimates
+  s.Set(29, 1, 31, "abc");    // the same text elsewhere: the same report
+  s.Set(29, 2, 91, "1.2.3");  // another text: a report of its own
+  for (int calculation = 0; calculation < 2; ++calculation) {
+    testing::ErrorRecorder rec;
+    Calculate(s);
+    std::vector<std::string> details;
+    for (const auto& r : rec.reports) details.push_back(std::to_string(r.code) + " " + r.detail);
+    EXPECT_EQ(details, (std::vector<std::string>{"2120 abc", "2120 1.2.3"})) << calculation;
+  }
+  // Outside a calculation every read reports again.
+  testing::ErrorRecorder rec;
+  AmountAt(s, 28, 37);
+  AmountAt(s, 28, 37);
+  EXPECT_EQ(rec.codes(), (std::vector<int>{2120, 2120}));
+}
+
+TEST(CalcDriver, LeavingAFieldShowsTheSettledPage) {
+  // Schedule A/B (page types 16..25) runs as one chain: what leaving a field on it computes
+  // equals what a full calculation computes for its pages.
+  TAnswer quick, full;
+  for (TAnswer* s : {&quick, &full}) {
+    FillCaseWithSecuredClaims(*s);
+    Calculate(*s);
+    s->Set(17, 0, 28, "200,000.00");
+  }
+  QuikCalc(quick, 17);
+  Calculate(full);
+  for (int t = 16; t <= 25; ++t)
+    for (int f = 0; f < kFields; ++f)
+      EXPECT_EQ(quick.Get(t, 0, f), full.Get(t, 0, f)) << t << "/" << f;
 }
 
 }  // namespace
