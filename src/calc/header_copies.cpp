@@ -52,7 +52,7 @@ void CopyDebtorHeader(TAnswer& store, int type, int cont) {
   StepPage page(store, type, cont);
   page.SetText(0, P0(store, kDebtor1First));
   page.SetText(1, P0(store, kDebtor1First + 1));
-  page.SetText(2, P0(store, kDebtor1First + 2) + " " + P0(store, kDebtor1First + 3));
+  page.SetText(2, LastNameWithSuffix(P0(store, kDebtor1First + 2), P0(store, kDebtor1First + 3)));
   page.SetText(3, P0(store, kCaseNumber));
 }
 
@@ -60,10 +60,10 @@ void CopyCaseCaption(TAnswer& store, int type, int cont) {
   StepPage page(store, type, cont);
   page.SetText(0, P0(store, kDebtor1First));
   page.SetText(1, P0(store, kDebtor1First + 1));
-  page.SetText(2, P0(store, kDebtor1First + 2) + P0(store, kDebtor1First + 3));
+  page.SetText(2, LastNameWithSuffix(P0(store, kDebtor1First + 2), P0(store, kDebtor1First + 3)));
   page.SetText(3, P0(store, kDebtor2First));
   page.SetText(4, P0(store, kDebtor2First + 1));
-  page.SetText(5, P0(store, kDebtor2First + 2) + P0(store, kDebtor2First + 3));
+  page.SetText(5, LastNameWithSuffix(P0(store, kDebtor2First + 2), P0(store, kDebtor2First + 3)));
   page.SetText(6, P0(store, kDistrict));
   page.SetText(7, P0(store, kState));
   page.SetText(8, P0(store, kCaseNumber));
@@ -76,7 +76,7 @@ std::string DebtorFullName(const TAnswer& store, int debtor) {
 }
 
 std::string DebtorSignature(const TAnswer& store, int debtor) {
-  return "/S/ " + DebtorFullName(store, debtor);
+  return SignatureOf(DebtorFullName(store, debtor));
 }
 
 void CopySignatures(TAnswer& store, int type, int cont, int first) {

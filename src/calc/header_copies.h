@@ -7,16 +7,17 @@
 
 namespace tessaly {
 
-// Fields 0..3: Debtor 1 first, middle, "last suffix" (with the blank), case number.
+// Fields 0..3: Debtor 1 first, middle, "last suffix" (LastNameWithSuffix), case number.
 void CopyDebtorHeader(TAnswer& store, int type, int cont);
-// Fields 0..8: Debtor 1 first, middle, last+suffix; Debtor 2 the same; district, state, case no.
+// Fields 0..8: Debtor 1 first, middle, "last suffix"; Debtor 2 the same; district, state, case
+// number.
 void CopyCaseCaption(TAnswer& store, int type, int cont);
 // Fields first..first+3: Debtor 1 signature and date, Debtor 2 signature and date; each
 // written only while its override flag is clear.
 void CopySignatures(TAnswer& store, int type, int cont, int first);
 
-// "/S/ " and a debtor's four name fields of page type 0 separated by single blanks:
-// debtor 0 is Debtor 1 (fields 8..11), debtor 1 is Debtor 2 (fields 26..29).
+// "/S/ " and a debtor's non-empty name fields of page type 0 joined by single blanks, or empty
+// when they are all empty: debtor 0 is Debtor 1 (fields 8..11), debtor 1 is Debtor 2 (26..29).
 std::string DebtorSignature(const TAnswer& store, int debtor);
 std::string DebtorFullName(const TAnswer& store, int debtor);  // the same without "/S/ "
 

@@ -138,11 +138,20 @@ std::string JoinWithBlanks(std::initializer_list<std::string_view> parts) {
   std::string out;
   bool first = true;
   for (auto p : parts) {
+    if (p.empty()) continue;
     if (!first) out += ' ';
     out.append(p);
     first = false;
   }
   return out;
+}
+
+std::string LastNameWithSuffix(std::string_view last, std::string_view suffix) {
+  return JoinWithBlanks({last, suffix});
+}
+
+std::string SignatureOf(std::string_view name) {
+  return name.empty() ? std::string() : "/S/ " + std::string(name);
 }
 
 }  // namespace tessaly

@@ -131,8 +131,11 @@ class StepPage {
 // continuation page types. Does nothing for any other page type.
 void WriteSchedulePageNumbers(TAnswer& store, int type, int k);
 
-// Joins texts with single blanks, every part included (an empty part leaves its blanks,
-// as the signature lines are formed).
+// Joins the non-empty texts with single blanks ("Ana Li" from "Ana", "", "Li", "").
 std::string JoinWithBlanks(std::initializer_list<std::string_view> parts);
+// A last name and its suffix with a blank between them when both are given ("García III").
+std::string LastNameWithSuffix(std::string_view last, std::string_view suffix);
+// The signature line of a name: "/S/ " and the name, or empty when there is no name.
+std::string SignatureOf(std::string_view name);
 
 }  // namespace tessaly

@@ -123,7 +123,7 @@ void Calc5(TAnswer& store, int) {
 
 void Calc6(TAnswer& store, int) {
   StepPage page(store, 6);
-  page.SetTextO(4, "/S/ " + page.Text(kAttorneyName));
+  page.SetTextO(4, SignatureOf(page.Text(kAttorneyName)));
 }
 
 void Calc7(TAnswer& store, int) {
@@ -139,7 +139,7 @@ void Calc10(TAnswer& store, int) {
   StepPage page(store, 10);
   page.CopyRunFrom(10, kPetition1, kChapterBox7, kChapterBoxes);
   page.SetAmount(24, page.Sum({14, 18, 20, 22}));
-  page.SetTextO(29, "/S/ " + TextAt(store, kAttorneyPage, kAttorneyName));
+  page.SetTextO(29, SignatureOf(TextAt(store, kAttorneyPage, kAttorneyName)));
   page.SetTextO(30, TextAt(store, kAttorneyPage, kAttorneyDate));
 }
 

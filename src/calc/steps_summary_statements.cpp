@@ -83,9 +83,9 @@ void Calc65(TAnswer&, int) {}
 
 namespace {
 
-// A debtor's last name immediately followed by the suffix, without a blank.
+// A debtor's last name and suffix, fields lastField and lastField + 1 of the petition.
 std::string LastNameAndSuffix(const TAnswer& store, int lastField) {
-  return TextAt(store, 0, lastField) + TextAt(store, 0, lastField + 1);
+  return LastNameWithSuffix(TextAt(store, 0, lastField), TextAt(store, 0, lastField + 1));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "calc/calc_steps.h"
@@ -40,15 +41,15 @@ TEST(CalcHeaders, DebtorHeaderAndCaseCaptionCopyThePetitionNames) {
   for (int type : {1, 17, 45, 89}) {
     for (int f = 0; f < 4; ++f) EXPECT_EQ(s.Get(type, 0, f), header[f]) << type << "/" << f;
   }
-  // Case caption: last name and suffix joined without a blank; Debtor 2 as it is.
+  // Case caption: last name and suffix with a blank between them; Debtor 2 as it is.
   const std::vector<std::string> caption = {
-      "John", "Q",       "PublicJr.", "Mary", "", "Public", "Northern District of Ohio",
+      "John", "Q",       "Public Jr.", "Mary", "", "Public", "Northern District of Ohio",
       "OH",   "26-10001"};
   for (int type : {8, 26, 49, 97}) {
     for (int f = 0; f < 9; ++f) EXPECT_EQ(s.Get(type, 0, f), caption[f]) << type << "/" << f;
   }
   // Form 423: the caption on both debtors' copies.
-  EXPECT_EQ(s.Get(90, 1, 2), "PublicJr.");
+  EXPECT_EQ(s.Get(90, 1, 2), "Public Jr.");
   // Pages without a header routine are left alone.
   EXPECT_EQ(s.Get(95, 0, 8), "");
 }
@@ -73,7 +74,7 @@ TEST(CalcHeaders, SignaturesHonourOverridesAndAnEmptySecondDebtor) {
   // Form 106Dec signs from field 13: Debtor 1 overridden, the rest copied.
   EXPECT_EQ(s.Get(51, 0, 13), "typed by the user");
   EXPECT_EQ(s.Get(51, 0, 14), "1/2/2026");
-  EXPECT_EQ(s.Get(51, 0, 15), "/S/ Mary  Public ");
+  EXPECT_EQ(s.Get(51, 0, 15), "/S/ Mary Public");
   EXPECT_EQ(s.Get(51, 0, 16), "1/3/2026");
   // Form 101A signs from field 17.
   EXPECT_EQ(s.Get(8, 0, 17), "/S/ John Q Public Jr.");
@@ -83,6 +84,36 @@ TEST(CalcHeaders, SignaturesHonourOverridesAndAnEmptySecondDebtor) {
   EXPECT_EQ(s.Get(8, 0, 19), "");
   EXPECT_EQ(s.Get(8, 0, 3), "");  // while the caption copies the empty name as it is
   EXPECT_EQ(s.Get(8, 0, 5), "Public");
+}
+
+TEST(CalcHeaders, NamesAndSignaturesJoinOnlyTheGivenParts) {
+  struct Case {
+    std::vector<std::string> debtor1;  // first, middle, last, suffix
+    std::string attorney;
+    std::string lastWithSuffix;  // header and caption, Form 121
+    std::string signature;       // every signature line of Debtor 1
+    std::string attorneySignature;
+  } cases[] = {
+      {{"Luis", "", "García", "III"}, "Jo Law", "García III", "/S/ Luis García III", "/S/ Jo Law"},
+      {{"Ana", "", "Li", ""}, "", "Li", "/S/ Ana Li", ""},
+      {{"", "Q", "", "Jr."}, "Jo Law", "Jr.", "/S/ Q Jr.", "/S/ Jo Law"},
+      {{"", "", "", ""}, "", "", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.signature);
+    TAnswer s;
+    for (int i = 0; i < 4; ++i) s.Set(0, 0, 8 + i, c.debtor1[i]);
+    s.Set(6, 0, 6, c.attorney);
+    Calculate(s);
+    EXPECT_EQ(s.Get(1, 0, 2), c.lastWithSuffix);   // debtor header
+    EXPECT_EQ(s.Get(8, 0, 2), c.lastWithSuffix);   // case caption
+    EXPECT_EQ(s.Get(66, 0, 5), c.lastWithSuffix);  // Form 121
+    for (auto [type, cont, field] : std::vector<std::tuple<int, int, int>>{
+             {5, 0, 48}, {7, 0, 11}, {8, 0, 17}, {90, 0, 18}, {66, 0, 85}})
+      EXPECT_EQ(s.Get(type, cont, field), c.signature) << type << "/" << field;
+    EXPECT_EQ(s.Get(6, 0, 4), c.attorneySignature);
+    EXPECT_EQ(s.Get(10, 0, 29), c.attorneySignature);
+  }
 }
 
 TEST(CalcDriver, HeaderRoutinesFollowTheirTable) {

@@ -237,14 +237,14 @@ TEST(CalcPetitionEstimates, SignaturesHonourTheOverride) {
   store.Set(kEstimates, 0, 50, "stale");
   QuikCalc(store, kEstimates);
   EXPECT_EQ(store.Get(kEstimates, 0, 48), "/S/ John Q Public Jr");
-  EXPECT_EQ(store.Get(kEstimates, 0, 50), "/S/    ");  // written also without a Debtor 2
+  EXPECT_EQ(store.Get(kEstimates, 0, 50), "");  // no Debtor 2: the stale text is cleared
 
   store.Set(kEstimates, 0, 48, "/S/ J. Q. Public");
   store.SetOvRide(kEstimates, 0, 48, true);
   store.Set(0, 0, 26, "Mary");
   Calculate(store);
   EXPECT_EQ(store.Get(kEstimates, 0, 48), "/S/ J. Q. Public");
-  EXPECT_EQ(store.Get(kEstimates, 0, 50), "/S/ Mary   ");
+  EXPECT_EQ(store.Get(kEstimates, 0, 50), "/S/ Mary");
 }
 
 TEST(CalcPetition, ChapterBoxesAndSignatureCopies) {
@@ -271,7 +271,7 @@ TEST(CalcPetition, ChapterBoxesAndSignatureCopies) {
                                          {11, 12, "X"},
                                          {6, 4, "/S/ Ann Lawyer"},
                                          {7, 11, "/S/ John Q Public Jr"},
-                                         {7, 16, "/S/ Mary  Public "},
+                                         {7, 16, "/S/ Mary Public"},
                                          {10, 29, "/S/ Ann Lawyer"},
                                          {10, 30, "kept"}}) {
     EXPECT_EQ(store.Get(c.type, 0, c.field), c.expected) << c.type << "[" << c.field << "]";
@@ -346,8 +346,8 @@ TEST(CalcOtherForms, Form121CopiesThePetition) {
     std::string expected;
   };
   std::vector<Copy> copies = {
-      {0, "v0"},     {1, "v1"},  {2, "v2"},  {3, "v8"},     {4, "v9"},
-      {5, "v10v11"}, {6, "v26"}, {7, "v27"}, {8, "v28v29"}, {85, "/S/ v8 v9 v10 v11"}};
+      {0, "v0"},      {1, "v1"},  {2, "v2"},  {3, "v8"},      {4, "v9"},
+      {5, "v10 v11"}, {6, "v26"}, {7, "v27"}, {8, "v28 v29"}, {85, "/S/ v8 v9 v10 v11"}};
   for (int i = 0; i < 4; ++i) {
     copies.push_back({14 + i, "v" + std::to_string(18 + i)});
     copies.push_back({33 + i, "v" + std::to_string(22 + i)});
@@ -371,10 +371,10 @@ TEST(CalcOtherForms, Form423ForEachDebtor) {
       {0, 18, "/S/ John Q Public Jr"},
       {0, 19, "2/1/2024"},
       {0, 20, "John Q Public Jr"},
-      {1, 18, "/S/    "},
+      {1, 18, ""},  // no Debtor 2: no signature
       {1, 19, "2/2/2024"},
-      {1, 20, "   "},
-      {1, 2, "PublicJr"},  // the caption of Debtor 2's copy too
+      {1, 20, ""},
+      {1, 2, "Public Jr"},  // the caption of Debtor 2's copy too
   };
   for (const Case& c : single)
     EXPECT_EQ(store.Get(90, c.debtor, c.field), c.expected) << c.debtor << "[" << c.field << "]";
@@ -384,8 +384,8 @@ TEST(CalcOtherForms, Form423ForEachDebtor) {
   store.Set(90, 0, 20, "John Public");
   store.SetOvRide(90, 0, 20, true);
   Calculate(store);
-  EXPECT_EQ(store.Get(90, 1, 18), "/S/ Mary  Public ");
-  EXPECT_EQ(store.Get(90, 1, 20), "Mary  Public ");
+  EXPECT_EQ(store.Get(90, 1, 18), "/S/ Mary Public");
+  EXPECT_EQ(store.Get(90, 1, 20), "Mary Public");
   EXPECT_EQ(store.Get(90, 0, 20), "John Public");
 }
 
