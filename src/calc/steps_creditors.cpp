@@ -1,4 +1,5 @@
 // Calculation steps: Schedules D, E/F, G and H: creditor pages, page numbers and totals.
+#include <algorithm>
 #include <span>
 
 #include "calc/calc_steps.h"
@@ -14,6 +15,23 @@ constexpr int kSecuredTotalP28 = 69;
 constexpr int kSecuredClaimsP29[] = {31, 61, 91};
 constexpr int kSecuredPageTotal = 94;
 constexpr int kSecuredGrandTotal = 95;  // printed on the last continuation page only
+
+// Schedule D claim blocks (their first field) and, from it, the claim (column A), the value
+// of the collateral (column B) and the unsecured portion (column C).
+constexpr int kClaimBlocksP28[] = {11, 40};
+constexpr int kClaimBlocksP29[] = {5, 35, 65};
+constexpr int kClaimAmount = 26, kCollateralValue = 27, kUnsecuredPortion = 28;
+
+// Column C of every block with a claim: the part the collateral does not cover, never below
+// zero. A block without a claim keeps what its column C holds.
+void WriteUnsecuredPortions(StepPage& page, std::span<const int> blocks) {
+  for (const int block : blocks) {
+    if (page.Text(block + kClaimAmount).empty()) continue;
+    const double uncovered =
+        page.Amount(block + kClaimAmount) - page.Amount(block + kCollateralValue);
+    page.SetAmountO(block + kUnsecuredPortion, std::max(uncovered, 0.0));
+  }
+}
 
 // Schedule E/F priority claims: the total claim, the priority amount and the nonpriority
 // part written from them.
@@ -88,12 +106,14 @@ void WriteTypeTotals(StepPage& page, const ClaimPages& pages, int firstField, in
 
 void Calc28(TAnswer& store, int) {
   StepPage page(store, 28);
+  WriteUnsecuredPortions(page, kClaimBlocksP28);
   page.SetAmount(kSecuredTotalP28, page.Sum(kSecuredClaimsP28));
   WriteSchedulePageNumbers(store, 28, 0);
 }
 
 void Calc29(TAnswer& store, int k) {
   StepPage page(store, 29, k);
+  WriteUnsecuredPortions(page, kClaimBlocksP29);
   page.SetAmount(kSecuredPageTotal, page.Sum(kSecuredClaimsP29));
   const int count = store.PgCt(29);
   if (k == count) {

@@ -250,5 +250,41 @@ TEST(CalcSchedules, ClaimSummaryAddsEachClaimUnderEveryTickedType) {
                 {36, 0, 13, "86.00"}});
 }
 
+TEST(CalcSchedules, ScheduleDColumnCIsTheClaimLessTheCollateral) {
+  struct Case {
+    int type;
+    int cont;
+    int block;  // the claim block's first field: claim +26, collateral +27, column C +28
+    std::string claim, collateral, before;
+    bool overridden;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {28, 0, 11, "150,000.00", "120,000.00", "", false, "30,000.00"},
+      {28, 0, 40, "5,000.00", "8,000.00", "9.00", false, "0.00"},  // covered: never below 0
+      {29, 1, 5, "2,392.00", "", "", false, "2,392.00"},           // no collateral
+      {29, 1, 35, "", "500.00", "typed", false, "typed"},          // no claim: kept
+      {29, 1, 65, "", "", "", false, ""},
+      {29, 2, 5, "1,000.00", "1,000.00", "", false, "0.00"},
+      {29, 2, 35, "700.00", "200.00", "typed", true, "typed"},  // overridden
+      {29, 2, 65, "1,234.56", "0.56", "", false, "1,234.00"},
+      {29, 3, 5, "1,000.00", "", "", false, ""},  // not a page of the case
+  };
+  testing::ErrorRecorder rec;
+  TAnswer s;
+  s.SetPgCt(29, 2);
+  for (const Case& c : cases) {
+    s.Set(c.type, c.cont, c.block + 26, c.claim);
+    s.Set(c.type, c.cont, c.block + 27, c.collateral);
+    s.Set(c.type, c.cont, c.block + 28, c.before);
+    s.SetOvRide(c.type, c.cont, c.block + 28, c.overridden);
+  }
+  Calculate(s);
+  for (const Case& c : cases)
+    EXPECT_EQ(s.Get(c.type, c.cont, c.block + 28), c.expected)
+        << "page type " << c.type << " (" << c.cont << ") block " << c.block;
+  EXPECT_TRUE(rec.empty());
+}
+
 }  // namespace
 }  // namespace tessaly

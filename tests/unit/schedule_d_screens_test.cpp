@@ -88,6 +88,7 @@ struct Slot {
   int editKind;
   int chars;
   const char* what;
+  const char* style = "";  // computed fields: the style that lets the user override them
 };
 
 const std::vector<Slot> kRecordSlots = {
@@ -121,7 +122,7 @@ const std::vector<Slot> kSecuredClaimSlots = [] {
       {25, kEdit, kEditText, 1, "account digit 4"},
       {26, kEdit, kEditAmount, 0, "Column A, amount of claim"},
       {27, kEdit, kEditAmount, 0, "Column B, value of collateral"},
-      {28, kEdit, kEditAmount, 0, "Column C, unsecured portion"},
+      {28, kEdit, kEditAmount, 0, "Column C, unsecured portion", "EditOverrideable"},
   };
   slots.insert(slots.end(), more.begin(), more.end());
   return slots;
@@ -152,7 +153,7 @@ TEST(ScheduleDScreens, CreditorBlocksHoldTheSlotsAndNothingElse) {
       std::set<int> named;
       for (const Slot& s : family.slots) {
         named.insert(s.offset);
-        ExpectBinding(family.page, first + s.offset, s.kind, s.editKind, "", s.chars,
+        ExpectBinding(family.page, first + s.offset, s.kind, s.editKind, s.style, s.chars,
                       "block at " + std::to_string(first) + ", " + s.what);
       }
       for (int offset = 0; offset < family.span; ++offset) {
