@@ -78,6 +78,10 @@ constexpr CatalogueEntry kCatalogue[] = {
      "1118-Tessaly ran the calculation several times and it still changed answers on its last "
      "run, so some totals may not agree with each other. Check the amounts you entered, and "
      "clear overrides that feed back into the totals they depend on, then calculate again. "},
+    // Added here: an amount to print is not a number; it printed as 0.00.
+    {1120, Kind::kDetail,
+     "1120-An amount to print is not a number, so it printed as 0.00. Correct the amount on its "
+     "page and print again: "},
     {1126, Kind::kDetail, "1126-Error in Delete Form routine - "},
     // Added here: delete was asked for on a form without continuation pages.
     {1128, Kind::kFixed,

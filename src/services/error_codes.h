@@ -27,6 +27,7 @@ namespace tessaly {
   X(kScreenFileUnusable, 1116, "a page's screen file cannot be read or does not fit the page") \
   X(kStartUpDisplayFailed, 1117, "the window cannot lay itself out and show its first page")   \
   X(kCalculationUnsettled, 1118, "the calculation still changed answers after its last run")   \
+  X(kAmountNotNumber, 1120, "an amount on a printed page is not a number")                     \
   X(kContinuationNotDeleted, 1126, "deleting a continuation page failed")                      \
   X(kNoContinuationPages, 1128, "delete asked for a page type without continuation pages")     \
   X(kTemplateUnreadable, 1134, "the template client file default.tsy cannot be read")          \
