@@ -77,6 +77,22 @@ TEST(Form101Screens, FirstFieldOfEachPageIsAnEntry) {
   }
 }
 
+// Line 9 has the form's three rows of earlier cases (district, when, case number), entries
+// read in the form's order between line 9's boxes and line 10's.
+TEST(Form101Screens, LineNineListsThreeEarlierCases) {
+  std::vector<int> order;
+  bool inLineNine = false;
+  for (const ScreenControl* c : PetitionScreen(2).BoundControls()) {
+    if (c->field == 19) break;
+    if (inLineNine) {
+      EXPECT_EQ(c->kind, ControlKind::kEdit) << c->field;
+      order.push_back(c->field);
+    }
+    inLineNine = inLineNine || c->field == 12;
+  }
+  EXPECT_EQ(order, (std::vector<int>{13, 14, 15, 16, 17, 18, 35, 36, 37}));
+}
+
 // The estimate boxes read in screen order (down each column, column by column) are the ranges
 // in rising order, the order in which the estimates tick them and the case-upload file
 // lists them.
