@@ -11,51 +11,55 @@ namespace tessaly {
 namespace {
 
 // ---------------------------------------------------------------------------------------
-// The forms: the one table of their ids and titles (the print selection takes its captions
-// from here too). A discontinued form's title gets kDiscontinuedMark.
+// The forms: the one table of their ids, titles and editions (the print selection takes its
+// captions from here too). A discontinued form's title gets kDiscontinuedMark.
 enum class Status { kInForce, kDiscontinued };
 
 struct FormRow {
   std::string_view id;
   std::string_view title;
+  std::string_view edition;  // the edition date the official form prints beside its title
   Status status = Status::kInForce;
 };
 
 constexpr FormRow kFormRows[] = {
-    {"101", "101-Voluntary Petition for Individuals Filing for Bankruptcy"},
-    {"101A", "101A-Initial Statement About an Eviction Judgment Against You"},
-    {"101B", "101B-Statement About Payment of an Eviction Judgment Against You"},
-    {"103A", "103A-Application to Pay the Filing Fee in Installments"},
-    {"103B", "103B-Application to Have the Chapter 7 Filing Fee Waived"},
-    {"106AB", "106A/B-Schedule A/B: Property"},
-    {"106C", "106C-Schedule C: The Property You Claim As Exempt"},
-    {"106D", "106D-Schedule D: Creditors Who Have Claims Secured by Property"},
-    {"106EF", "106E/F-Schedule E/F: Creditors Who Have Unsecured Claims"},
-    {"106G", "106G-Schedule G: Executory Contracts and Unexpired Leases"},
-    {"106H", "106H-Schedule H: Your Codebtors"},
-    {"106I", "106I-Schedule I: Your Income"},
-    {"106J", "106J-Schedule J: Your Expenses"},
-    {"106J-2", "106J-2-Schedule J-2: Expenses for Separate Household of Debtor 2"},
-    {"106Sum", "106Sum-Summary of Your Assets and Liabilities and Certain Statistical Information"},
+    {"101", "101-Voluntary Petition for Individuals Filing for Bankruptcy", "12/22"},
+    {"101A", "101A-Initial Statement About an Eviction Judgment Against You", "12/15"},
+    {"101B", "101B-Statement About Payment of an Eviction Judgment Against You", "12/15"},
+    {"103A", "103A-Application to Pay the Filing Fee in Installments", "12/15"},
+    {"103B", "103B-Application to Have the Chapter 7 Filing Fee Waived", "12/15"},
+    {"106AB", "106A/B-Schedule A/B: Property", "12/15"},
+    {"106C", "106C-Schedule C: The Property You Claim As Exempt", "04/25"},
+    {"106D", "106D-Schedule D: Creditors Who Have Claims Secured by Property", "12/15"},
+    {"106EF", "106E/F-Schedule E/F: Creditors Who Have Unsecured Claims", "12/15"},
+    {"106G", "106G-Schedule G: Executory Contracts and Unexpired Leases", "12/15"},
+    {"106H", "106H-Schedule H: Your Codebtors", "12/15"},
+    {"106I", "106I-Schedule I: Your Income", "12/15"},
+    {"106J", "106J-Schedule J: Your Expenses", "12/15"},
+    {"106J-2", "106J-2-Schedule J-2: Expenses for Separate Household of Debtor 2", "12/15"},
+    {"106Sum", "106Sum-Summary of Your Assets and Liabilities and Certain Statistical Information",
+     "12/15"},
     // U+2019 RIGHT SINGLE QUOTATION MARK, as the printed form spells it.
-    {"106Dec", "106Dec-Declaration About an Individual Debtor\xE2\x80\x99s Schedules"},
-    {"107", "107-Statement of Financial Affairs for Individuals Filing for Bankruptcy"},
-    {"108", "108-Statement of Intentions for Individuals Filing Under Chapter 7"},
-    {"121", "121-Statement About Your Social Security Numbers"},
-    {"122A-1", "122A-1-Chapter 7 Statement of Your Current Monthly Income"},
+    {"106Dec", "106Dec-Declaration About an Individual Debtor\xE2\x80\x99s Schedules", "12/15"},
+    {"107", "107-Statement of Financial Affairs for Individuals Filing for Bankruptcy", "04/25"},
+    {"108", "108-Statement of Intentions for Individuals Filing Under Chapter 7", "12/15"},
+    {"121", "121-Statement About Your Social Security Numbers", "12/15"},
+    {"122A-1", "122A-1-Chapter 7 Statement of Your Current Monthly Income", "12/19"},
     // U+00A7 SECTION SIGN.
     {"122A-1Supp",
-     "122A-1Supp-Statement of Exemption from Presumption of Abuse Under \xC2\xA7 707(b)(2)"},
-    {"122A-2", "122A-2-Chapter 7 Means Test Calculation"},
+     "122A-1Supp-Statement of Exemption from Presumption of Abuse Under \xC2\xA7 707(b)(2)",
+     "12/15"},
+    {"122A-2", "122A-2-Chapter 7 Means Test Calculation", "04/25"},
     {"122C-1",
      "122C-1-Chapter 13 Statement of Your Current Monthly Income and Calculation of "
-     "Commitment Period"},
-    {"122C-2", "122C-2-Chapter 13 Calculation of Your Disposable Income"},
+     "Commitment Period",
+     "10/19"},
+    {"122C-2", "122C-2-Chapter 13 Calculation of Your Disposable Income", "04/25"},
     // Discontinued on December 1, 2024 (debtors file the course provider's certificate);
     // its pages stay for older cases.
-    {"423", "423-Certification About a Financial Management Course", Status::kDiscontinued},
-    {"2030", "2030-Attorney Compensation Disclosure"},
-    {"113", "113-Chapter 13 Plan"},
+    {"423", "423-Certification About a Financial Management Course", "", Status::kDiscontinued},
+    {"2030", "2030-Attorney Compensation Disclosure", "12/25"},
+    {"113", "113-Chapter 13 Plan", "12/17"},
 };
 
 // ---------------------------------------------------------------------------------------
@@ -409,7 +413,7 @@ struct Catalogue {
       const FormRow& row = kFormRows[i];
       const bool discontinued = row.status == Status::kDiscontinued;
       titles[i] = std::string(row.title) + std::string(discontinued ? kDiscontinuedMark : "");
-      forms.push_back(FormInfo{row.id, titles[i], discontinued, {}, {}});
+      forms.push_back(FormInfo{row.id, titles[i], row.edition, discontinued, {}, {}});
     }
     auto index_of = [this](std::string_view id) {
       for (size_t i = 0; i < forms.size(); ++i) {

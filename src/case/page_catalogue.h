@@ -43,6 +43,8 @@ struct FormInfo {
   std::string_view title;               // the form's title as tree, menu and print selection
                                         // show it, UTF-8; ends in kDiscontinuedMark when
                                         // the form is discontinued
+  std::string_view edition;             // "12/22": the edition the program fills; "" when
+                                        // the form has no edition in force
   bool discontinued = false;            // no longer filed: its pages stay for older cases,
                                         // and print selection never ticks it by itself
   std::vector<FormPage> pages;          // the form's own pages, in order

@@ -145,8 +145,12 @@ class PageWriter {
                            Twips(kContentWidthTwips) + "\\tqc\\tx" + Twips(kContentWidthTwips / 2) +
                            "\\tqr\\tx" + Twips(kContentWidthTwips - 20),
                        kSizeFooter);
-    body_ += "Official Form " + FixedText(screen_.form) + "\\tab {\\b " + FixedText(screen_.title) +
-             "}\\tab " + page + "\\par\r\n";
+    // The edition the page follows ("12/22"), as the official form gives it beside its title.
+    std::string edition;
+    if (const FormInfo* form = FormOfPageType(screen_.page); form && !form->edition.empty())
+      edition = " (" + FixedText(form->edition) + ")";
+    body_ += "Official Form " + FixedText(screen_.form) + edition + "\\tab {\\b " +
+             FixedText(screen_.title) + "}\\tab " + page + "\\par\r\n";
     // A frame is anchored to the paragraph after it, which must not be a table row.
     body_ += ParagraphStart("", 4) + "\\par\r\n";
   }

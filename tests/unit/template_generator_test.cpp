@@ -8,6 +8,7 @@
 #include <set>
 
 #include "case/answer_store.h"
+#include "case/page_catalogue.h"
 #include "output/field_params.h"
 #include "output/rtf_merge.h"
 #include "output/rtf_page_builder.h"
@@ -115,6 +116,15 @@ TEST(TemplateGenerator, EveryScreenGivesATemplateThatKeepsTheRules) {
     const PageTemplate t = GeneratePageTemplate(s);
     EXPECT_EQ(t.pageType, s.page);
     ExpectTemplateRules(t, BoundFields(s), file.filename().string());
+    // The footer names the edition the page follows, as the official form does ("12/22", its
+    // slash written as an escape so that it can never start a field marker).
+    const FormInfo* form = FormOfPageType(s.page);
+    ASSERT_NE(form, nullptr);
+    ASSERT_FALSE(form->edition.empty()) << form->id;
+    std::string edition(form->edition);
+    edition.replace(edition.find('/'), 1, "\\'2f");
+    EXPECT_NE(t.rtf.find("Official Form " + s.form + " (" + edition + ")\\tab"), std::string::npos)
+        << file.filename();
     // Fitted text prints at the width the screen gives it.
     const auto params = ParseFieldParams(t.dat);
     ASSERT_TRUE(params);
@@ -154,7 +164,7 @@ TEST(TemplateGenerator, PlacesWhatTheRolesDeclareNotWhatLabelsSay) {
   };
   // The footer: the paragraph that names the form, before the body.
   const auto footer = [](const std::string& rtf) {
-    const size_t at = rtf.find("Official Form 1X\\tab");
+    const size_t at = rtf.find("Official Form 1X");  // the footer comes before the title
     return at == std::string::npos ? std::string() : rtf.substr(at, rtf.find("\\par", at) - at);
   };
   const std::string roled = parse("debtor",
