@@ -8,10 +8,10 @@ namespace tessaly {
 
 namespace {
 
-QString TipWithKeys(const CommandSpec& spec) {
-  if (spec.keys.isEmpty()) return spec.tip;
-  return spec.tip + QStringLiteral(" (") + spec.keys.toString(QKeySequence::NativeText) +
-         QStringLiteral(")");
+QString TipWithKeys(const CommandDefinition& definition) {
+  if (definition.keys.isEmpty()) return definition.tip;
+  return definition.tip + QStringLiteral(" (") +
+         definition.keys.toString(QKeySequence::NativeText) + QStringLiteral(")");
 }
 
 // The buttons and the context-menu item follow the menu item: seen and usable exactly when
@@ -32,30 +32,30 @@ void Follow(QAction* action, QObject* follower) {
 
 CommandRegistry::CommandRegistry(QWidget* owner) : owner_(owner) {}
 
-QAction* CommandRegistry::Add(const CommandSpec& spec, std::function<void()> run,
+QAction* CommandRegistry::Add(const CommandDefinition& definition, std::function<void()> run,
                               CommandRule rule) {
-  auto* action = new QAction(spec.text, owner_);
-  action->setObjectName(spec.name);
-  if (!spec.keys.isEmpty()) action->setShortcut(spec.keys);
-  action->setToolTip(TipWithKeys(spec));
-  action->setStatusTip(spec.tip);
-  action->setCheckable(spec.checkable);
-  if (!spec.icon.isNull()) action->setIcon(spec.icon);
-  if (!spec.buttonText.isEmpty()) action->setIconText(spec.buttonText);
+  auto* action = new QAction(definition.text, owner_);
+  action->setObjectName(definition.name);
+  if (!definition.keys.isEmpty()) action->setShortcut(definition.keys);
+  action->setToolTip(TipWithKeys(definition));
+  action->setStatusTip(definition.tip);
+  action->setCheckable(definition.checkable);
+  if (!definition.icon.isNull()) action->setIcon(definition.icon);
+  if (!definition.buttonText.isEmpty()) action->setIconText(definition.buttonText);
   QObject::connect(action, &QAction::triggered, owner_, [run] { run(); });
 
-  Command command{spec, action, nullptr, std::move(rule)};
-  if (!spec.popupName.isEmpty()) {
+  Command command{definition, action, nullptr, std::move(rule)};
+  if (!definition.popupName.isEmpty()) {
     // No shortcut here: the menu item holds it, and one key must not belong to two items.
-    auto* popup = new QAction(spec.popupText, owner_);
-    popup->setObjectName(spec.popupName);
-    popup->setStatusTip(spec.tip);
+    auto* popup = new QAction(definition.popupText, owner_);
+    popup->setObjectName(definition.popupName);
+    popup->setStatusTip(definition.tip);
     QObject::connect(popup, &QAction::triggered, owner_, [run] { run(); });
     Follow(action, popup);
     command.popup = popup;
-    byName_[spec.popupName] = commands_.size();
+    byName_[definition.popupName] = commands_.size();
   }
-  byName_[spec.name] = commands_.size();
+  byName_[definition.name] = commands_.size();
   commands_.push_back(std::move(command));
   return action;
 }
@@ -68,7 +68,7 @@ const CommandRegistry::Command* CommandRegistry::Get(const QString& name) const 
 QAction* CommandRegistry::Find(const QString& name) const {
   const Command* command = Get(name);
   if (!command) return nullptr;
-  return command->spec.popupName == name ? command->popup : command->action;
+  return command->definition.popupName == name ? command->popup : command->action;
 }
 
 QAction* CommandRegistry::Popup(const QString& name) const {
@@ -78,11 +78,12 @@ QAction* CommandRegistry::Popup(const QString& name) const {
 
 QToolButton* CommandRegistry::MakeButton(const QString& name, QWidget* bar, bool caption) {
   const Command* command = Get(name);
-  if (!command || (caption ? command->spec.buttonText.isEmpty() : command->spec.icon.isNull()))
+  if (!command ||
+      (caption ? command->definition.buttonText.isEmpty() : command->definition.icon.isNull()))
     return nullptr;
   auto* button = new QToolButton(bar);
   button->setObjectName((caption ? QStringLiteral("cbtnSml") : QStringLiteral("cbtn")) +
-                        command->spec.buttonName);
+                        command->definition.buttonName);
   button->setDefaultAction(command->action);
   button->setToolButtonStyle(caption ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
   if (!caption) button->setIconSize(QSize(24, 24));

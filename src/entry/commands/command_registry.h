@@ -27,7 +27,7 @@ struct CommandState {
 };
 using CommandRule = std::function<CommandState()>;
 
-struct CommandSpec {
+struct CommandDefinition {
   QString name;             // the menu item's name, "mnuSave"
   QString text;             // the menu item's text, "&Save"
   QKeySequence keys = {};   // its shortcut
@@ -47,7 +47,8 @@ class CommandRegistry {
 
   // Defines a command. `run` is its handler; `rule` says when it shows and works (always,
   // when no rule is given). Returns the menu item.
-  QAction* Add(const CommandSpec& spec, std::function<void()> run, CommandRule rule = {});
+  QAction* Add(const CommandDefinition& definition, std::function<void()> run,
+               CommandRule rule = {});
 
   // A command's menu item or context-menu item by name (mnu..., pop...); null when unknown.
   QAction* Find(const QString& name) const;
@@ -66,7 +67,7 @@ class CommandRegistry {
 
  private:
   struct Command {
-    CommandSpec spec;
+    CommandDefinition definition;
     QAction* action = nullptr;
     QAction* popup = nullptr;
     CommandRule rule;
