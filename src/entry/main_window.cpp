@@ -147,15 +147,15 @@ void TfrmMain::BuildLayout() {
   pnlMainForm->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
   deskLayout->addWidget(pnlMainForm, 0, Qt::AlignTop);
   // What the page area says while no page shows (after Close).
-  auto* noPage = new QLabel(
+  lblNoPage = new QLabel(
       "No page is shown.\n\nChoose a form in the tree on the left or in the Display menu,\n"
       "or open a case with File \u2192 Open (Ctrl+O).",
       desk);
-  noPage->setObjectName("lblNoPage");
-  noPage->setAlignment(Qt::AlignCenter);
-  noPage->setStyleSheet("color: white; font-size: 13pt;");
-  noPage->setVisible(false);
-  deskLayout->addWidget(noPage, 0, Qt::AlignTop);
+  lblNoPage->setObjectName("lblNoPage");
+  lblNoPage->setAlignment(Qt::AlignCenter);
+  lblNoPage->setStyleSheet("color: white; font-size: 13pt;");
+  lblNoPage->setVisible(false);
+  deskLayout->addWidget(lblNoPage, 0, Qt::AlignTop);
   deskLayout->addStretch(1);
   VertScrollBox1->setWidget(desk);
   splitter->addWidget(pnlTreeView);

@@ -30,6 +30,7 @@ class QAbstractButton;
 class QAction;
 class QFrame;
 class QKeyEvent;
+class QLabel;
 class QMenu;
 class QScrollArea;
 class QSplitter;
@@ -102,6 +103,7 @@ class TfrmMain : public QMainWindow {
   QTreeWidget* TreeView1 = nullptr;
   QScrollArea* VertScrollBox1 = nullptr;
   QWidget* pnlMainForm = nullptr;
+  QLabel* lblNoPage = nullptr;  // what the page area says while no page shows
 
   // Items by name: commands and the other menu items (mnu..., pop..., HX0..HX4), tree items
   // (tvw...), buttons (cbtn...); null when there is none.

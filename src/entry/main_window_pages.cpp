@@ -102,7 +102,7 @@ void TfrmMain::ShowPageFromMenu(int tag) {
 
 void TfrmMain::DisplayPage(int tag) {
   const ScopedBusy busy;
-  if (auto* hint = findChild<QLabel*>("lblNoPage")) hint->setVisible(false);
+  lblNoPage->setVisible(false);
   StopFadeIn();
   PageRef page;
   try {
@@ -195,7 +195,7 @@ void TfrmMain::ShowPageAgain() {
 
 void TfrmMain::HidePage() {
   pnlMainForm->setVisible(false);
-  if (auto* hint = findChild<QLabel*>("lblNoPage")) hint->setVisible(true);
+  lblNoPage->setVisible(true);
 }
 
 void TfrmMain::UpdateMenuItems() {
