@@ -5,17 +5,15 @@
 
 #include "case/answer_store.h"
 #include "case/client_file.h"
+#include "support/cli.h"
 #include "support/test_support.h"
 
 namespace tessaly {
 namespace {
 
+using testing::Cli;
 using testing::RunCommand;
 using testing::TempDir;
-
-std::string Cli(const TempDir& home, const std::string& args) {
-  return std::string("'") + TESSALY_CLI + "' --home '" + home.path().string() + "' " + args;
-}
 
 TEST(CliCalc, CalculatesInPlaceOrIntoOutAndReportsBadAmountsWithoutStopping) {
   TempDir dir;

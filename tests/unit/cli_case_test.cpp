@@ -5,19 +5,17 @@
 
 #include "case/answer_store.h"
 #include "case/client_file.h"
+#include "support/cli.h"
 #include "support/test_support.h"
 
 namespace tessaly {
 namespace {
 
+using testing::Cli;
 using testing::ReadBytes;
 using testing::RunCommand;
 using testing::TempDir;
 using testing::WriteBytes;
-
-std::string Cli(const TempDir& home, const std::string& args) {
-  return std::string("'") + TESSALY_CLI + "' --home '" + home.path().string() + "' " + args;
-}
 
 TEST(CliCase, NewWritesAnUntouchedCaseAndResaveKeepsItByteForByte) {
   TempDir dir;
